@@ -1,0 +1,134 @@
+#include "platform/SdlAudioOutput.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+namespace kk {
+
+namespace {
+
+constexpr int kBufferSamples = 512;
+// How long past a sound's length waiting goes on when the device has stopped consuming samples.
+constexpr auto kStallMargin = std::chrono::seconds(1);
+
+std::chrono::steady_clock::duration samplesToDuration(std::size_t samples, int rate) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(samples) / rate));
+}
+
+// Holds SDL's device lock for one scope.
+class DeviceLock {
+  public:
+    explicit DeviceLock(std::uint32_t device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+  private:
+    std::uint32_t device_;
+};
+
+} // namespace
+
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string& error) {
+    std::unique_ptr<SdlAudioOutput> output(new SdlAudioOutput());
+    if (!output->openDevice(error)) return nullptr;
+    return output;
+}
+
+bool SdlAudioOutput::openDevice(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    subsystemUp_ = true;
+
+    SDL_AudioSpec want{};
+    want.freq = PcmSound::kRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = kBufferSamples;
+    want.callback = &SdlAudioOutput::fill;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // No changes allowed: where the device differs, SDL converts behind the callback.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    bufferSamples_ = have.samples;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_); // waits for a running callback
+    if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioOutput::fill(void* self, std::uint8_t* stream, int length) {
+    auto& out = *static_cast<SdlAudioOutput*>(self);
+    const auto room = static_cast<std::size_t>(length) / sizeof(std::int16_t);
+    std::size_t copied = 0;
+    if (out.sound_ && !out.delivered_) {
+        const auto& samples = out.sound_->samples;
+        copied = std::min(room, samples.size() - out.position_);
+        std::memcpy(stream, samples.data() + out.position_, copied * sizeof(std::int16_t));
+        out.position_ += copied;
+        if (out.position_ == samples.size()) {
+            out.delivered_ = true;
+            // This buffer is heard after the one the device already holds.
+            out.heardUntil_ =
+                std::chrono::steady_clock::now() +
+                samplesToDuration(copied + static_cast<std::size_t>(out.bufferSamples_), PcmSound::kRate);
+        }
+    }
+    // Silence for signed 16-bit is 0.
+    std::memset(stream + copied * sizeof(std::int16_t), 0,
+                static_cast<std::size_t>(length) - copied * sizeof(std::int16_t));
+}
+
+void SdlAudioOutput::start(std::shared_ptr<const PcmSound> sound) {
+    const auto now = std::chrono::steady_clock::now();
+    {
+        DeviceLock lock(device_);
+        sound_.swap(sound);
+        position_ = 0;
+        delivered_ = !sound_ || sound_->samples.empty();
+        heardUntil_ = now;
+        giveUpAt_ = now + std::chrono::milliseconds(sound_ ? sound_->durationMs() : 0) + kStallMargin;
+    }
+    // sound now holds the previous sound, released here outside the lock.
+}
+
+void SdlAudioOutput::stop() {
+    std::shared_ptr<const PcmSound> previous;
+    DeviceLock lock(device_);
+    sound_.swap(previous);
+    position_ = 0;
+    delivered_ = true;
+}
+
+bool SdlAudioOutput::playingLocked(TimePoint now) const {
+    if (!sound_) return false;
+    if (delivered_ && now >= heardUntil_) return false;
+    return now < giveUpAt_;
+}
+
+void SdlAudioOutput::waitUntilEnded() {
+    // Short sleeps rather than a condition variable: the callback must never block, and 1 ms steps
+    // cost nothing next to the length of a sound.
+    while (isPlaying())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+bool SdlAudioOutput::isPlaying() const {
+    const auto now = std::chrono::steady_clock::now();
+    DeviceLock lock(device_);
+    return playingLocked(now);
+}
+
+} // namespace kk

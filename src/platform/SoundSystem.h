@@ -1,0 +1,41 @@
+#pragma once
+// The game's sound call on a real output: resolves the game path, decodes (once per file
+// version), and plays by the flags (see Sound.h). A missing or broken file is named once per path
+// on standard error and then handled as the flags say: the default sound (flags 1) or silence.
+//
+// Called on the GUI thread only; the output does its own locking against its audio thread.
+
+#include "platform/AudioOutput.h"
+#include "platform/Sound.h"
+#include "platform/SoundCache.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace kk {
+
+class SoundSystem final : public SoundPlayer {
+  public:
+    explicit SoundSystem(std::unique_ptr<AudioOutput> output);
+    ~SoundSystem() override;
+    SoundSystem(const SoundSystem&) = delete;
+    SoundSystem& operator=(const SoundSystem&) = delete;
+
+    void play(std::string_view path, int flags) override;
+    void stop() override;
+
+    [[nodiscard]] AudioOutput& output() { return *output_; }
+
+  private:
+    // The sound the path names, or null after reporting why there is none.
+    std::shared_ptr<const PcmSound> find(std::string_view path);
+    void reportOnce(std::string_view path, std::string_view why);
+
+    std::unique_ptr<AudioOutput> output_;
+    SoundCache cache_;
+    std::set<std::string, std::less<>> reported_;
+};
+
+} // namespace kk
