@@ -1,0 +1,156 @@
+#include "platform/Control.h"
+
+#include "platform/Form.h"
+
+#include <QWidget>
+#include <cmath>
+
+namespace kk {
+
+Control::Control(Form& form, const ControlSpec& spec)
+    : form_(form), name_(spec.name), index_(spec.index), kind_(spec.kind),
+      left_(static_cast<float>(spec.left)), top_(static_cast<float>(spec.top)),
+      width_(static_cast<float>(spec.width)), height_(static_cast<float>(spec.height)),
+      visible_(spec.visible), enabled_(spec.enabled), caption_(spec.caption),
+      backColor_(spec.backColor.value_or(form.layout().backColor)), foreColor_(spec.foreColor),
+      font_(spec.font) {}
+
+std::string Control::displayName() const {
+    return index_ >= 0 ? name_ + "(" + std::to_string(index_) + ")" : name_;
+}
+
+void Control::changed() {
+    if (QWidget* w = form_.window()) w->update();
+    form_.syncWidgets();
+}
+
+void Control::refresh() {
+    form_.refresh();
+}
+
+void Control::setLeft(float v) {
+    left_ = v;
+    changed();
+}
+void Control::setTop(float v) {
+    top_ = v;
+    changed();
+}
+void Control::move(float left, float top) {
+    left_ = left;
+    top_ = top;
+    changed();
+}
+void Control::move(float left, float top, float width, float height) {
+    move(left, top);
+    setSize(width, height);
+}
+void Control::setSize(float width, float height) {
+    if (width < 0) width = 0;
+    if (height < 0) height = 0;
+    const bool real = width != width_ || height != height_;
+    width_ = width;
+    height_ = height;
+    if (real) resized();
+    changed();
+}
+void Control::setVisible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    changed();
+}
+bool Control::shown() const {
+    for (const Control* c = this; c != nullptr; c = c->container())
+        if (!c->visible()) return false;
+    return true;
+}
+void Control::setEnabled(bool v) {
+    enabled_ = v;
+    changed();
+}
+void Control::setCaption(std::string text) {
+    caption_ = std::move(text);
+    changed();
+}
+void Control::setBackColor(Color c) {
+    backColor_ = c;
+    changed();
+}
+void Control::setForeColor(Color c) {
+    foreColor_ = c;
+    changed();
+}
+void Control::setPicture(const QImage& picture) {
+    picture_ = picture;
+    changed();
+}
+
+QPointF Control::originInForm() const {
+    QPointF p(left_, top_);
+    for (const Control* c = container_; c != nullptr; c = c->container())
+        p += QPointF(c->left(), c->top());
+    return p;
+}
+
+QRectF Control::rectInForm() const {
+    return {originInForm(), QSizeF(width_, height_)};
+}
+
+bool Control::takesClickAt(QPointF /*local*/) const {
+    return true;
+}
+
+void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target) {
+    if (picture.isNull() || target.isEmpty()) return;
+    // Scaled once per size and cached: a repaint only blits.
+    const QSize size(std::max(1, static_cast<int>(std::lround(target.width()))),
+                     std::max(1, static_cast<int>(std::lround(target.height()))));
+    struct Entry {
+        qint64 key;
+        QSize size;
+        QPixmap pixmap;
+    };
+    static std::vector<Entry> cache;
+    const qint64 key = picture.cacheKey();
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+        if (it->key == key && it->size == size) {
+            if (it != cache.begin()) std::rotate(cache.begin(), it, it + 1);
+            painter.drawPixmap(target.topLeft(), cache.front().pixmap);
+            return;
+        }
+    }
+    QPixmap pm =
+        picture.size() == size
+            ? QPixmap::fromImage(picture)
+            : QPixmap::fromImage(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    cache.insert(cache.begin(), Entry{key, size, pm});
+    if (cache.size() > 400) cache.pop_back();
+    painter.drawPixmap(target.topLeft(), pm);
+}
+
+void drawSingleBorder(QPainter& painter, const QRectF& rect, double scale) {
+    const double w = std::max(1.0, scale);
+    QPen pen(Qt::black, w);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+    painter.restore();
+}
+
+void drawSunkenBorder(QPainter& painter, const QRectF& rect, double scale) {
+    const double w = std::max(1.0, std::round(scale));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(128, 128, 128), w));
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(QPen(QColor(255, 255, 255), w));
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.restore();
+}
+
+} // namespace kk

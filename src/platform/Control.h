@@ -1,0 +1,119 @@
+#pragma once
+// A control of a form: a light object in the form's control tree (not a widget of its own). Its
+// position and size are in twips relative to its container, as the layouts give them.
+
+#include "platform/Color.h"
+#include "platform/Fonts.h"
+#include "platform/Layout.h"
+#include "platform/Mapper.h"
+
+#include <QImage>
+#include <QPainter>
+#include <string>
+#include <vector>
+
+namespace kk {
+
+class Form;
+
+class Control {
+  public:
+    Control(Form& form, const ControlSpec& spec);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] int index() const { return index_; }
+    [[nodiscard]] ControlKind kind() const { return kind_; }
+    [[nodiscard]] std::string displayName() const;
+    [[nodiscard]] Form& form() const { return form_; }
+    [[nodiscard]] Control* container() const { return container_; }
+    [[nodiscard]] const std::vector<Control*>& children() const { return children_; }
+    [[nodiscard]] int layoutOrder() const { return layoutOrder_; }
+
+    // Position and size, twips in the container's coordinates (single precision, as stored).
+    [[nodiscard]] float left() const { return left_; }
+    [[nodiscard]] float top() const { return top_; }
+    [[nodiscard]] float width() const { return width_; }
+    [[nodiscard]] float height() const { return height_; }
+    void setLeft(float v);
+    void setTop(float v);
+    void setWidth(float v) { setSize(v, height_); }
+    void setHeight(float v) { setSize(width_, v); }
+    void move(float left, float top);
+    void move(float left, float top, float width, float height);
+    void setSize(float width, float height);
+
+    [[nodiscard]] bool visible() const { return visible_; }
+    void setVisible(bool v);
+    // Visible itself and every container up to the form.
+    [[nodiscard]] bool shown() const;
+    [[nodiscard]] bool enabled() const { return enabled_; }
+    void setEnabled(bool v);
+
+    [[nodiscard]] const std::string& caption() const { return caption_; }
+    virtual void setCaption(std::string text);
+    [[nodiscard]] Color backColor() const { return backColor_; }
+    void setBackColor(Color c);
+    [[nodiscard]] Color foreColor() const { return foreColor_; }
+    void setForeColor(Color c);
+    [[nodiscard]] const FontSpec& font() const { return font_; }
+
+    [[nodiscard]] const QImage& picture() const { return picture_; }
+    virtual void setPicture(const QImage& picture);
+
+    // The control's rectangle in form twips.
+    [[nodiscard]] QRectF rectInForm() const;
+    [[nodiscard]] QPointF originInForm() const;
+
+    // Stacking: controls with a window of their own lie above those without.
+    [[nodiscard]] virtual bool windowed() const { return false; }
+    [[nodiscard]] virtual bool isContainer() const { return false; }
+    // Whether a click at this point (twips, relative to the control) is the control's. Shapes take
+    // none; a transparent picture passes clicks on its see-through pixels on to what lies beneath.
+    [[nodiscard]] virtual bool takesClickAt(QPointF local) const;
+    // Paints the control (children are painted by the form).
+    virtual void paint(QPainter& painter, const Mapper& map) const = 0;
+    // Called once after every control of the form exists.
+    virtual void loaded() {}
+    // Called after every real change of size.
+    virtual void resized() {}
+    // Keeps a real child widget in step with the control tree (visibility of its containers).
+    virtual void syncWidget() {}
+
+    // Repaints the whole form at once.
+    void refresh();
+
+  protected:
+    void changed(); // schedules a repaint of the form
+    [[nodiscard]] QRectF deviceRect(const Mapper& map) const { return map.toDevice(rectInForm()); }
+    void setSizeQuiet(float width, float height) {
+        width_ = width;
+        height_ = height;
+    }
+
+  private:
+    friend class Form;
+    Form& form_;
+    std::string name_;
+    int index_;
+    ControlKind kind_;
+    Control* container_ = nullptr;
+    std::vector<Control*> children_;
+    int layoutOrder_ = 0;
+    float left_, top_, width_, height_;
+    bool visible_, enabled_;
+    std::string caption_;
+    Color backColor_;
+    Color foreColor_;
+    FontSpec font_;
+    QImage picture_;
+};
+
+// Shared drawing helpers.
+void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target);
+void drawSingleBorder(QPainter& painter, const QRectF& rect, double scale);
+void drawSunkenBorder(QPainter& painter, const QRectF& rect, double scale);
+
+} // namespace kk

@@ -1,0 +1,36 @@
+#include "platform/Fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+#include <cmath>
+
+namespace kk {
+
+namespace {
+
+QString familyFor(const std::string& name) {
+    // Liberation Sans has the metrics of Arial; MS Sans Serif was drawn to the same proportions.
+    static const QString family = [] {
+        const QStringList families = QFontDatabase::families();
+        for (const char* candidate : {"Liberation Sans", "Arimo", "DejaVu Sans"})
+            if (families.contains(QString::fromLatin1(candidate))) return QString::fromLatin1(candidate);
+        return QString::fromLatin1("Sans Serif");
+    }();
+    (void)name;
+    return family;
+}
+
+} // namespace
+
+QFont mapFont(const FontSpec& spec, double scale) {
+    QFont font(familyFor(spec.name));
+    const double px = spec.size * 4.0 / 3.0 * scale;
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(px))));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+} // namespace kk

@@ -1,0 +1,22 @@
+#pragma once
+// The layouts name the fonts they were designed with ("MS Sans Serif", "Arial"); we map them to
+// installed look-alikes with the same metrics class, at the given point size.
+
+#include <QFont>
+#include <string>
+
+namespace kk {
+
+struct FontSpec {
+    std::string name = "MS Sans Serif";
+    double size = 8.25; // points
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const FontSpec&) const = default;
+};
+
+// A font for drawing at `scale` device pixels per design pixel (a design pixel is 15 twips;
+// 1 point is 20 twips, so 4/3 design pixels).
+QFont mapFont(const FontSpec& spec, double scale);
+
+} // namespace kk

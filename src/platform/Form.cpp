@@ -1,0 +1,327 @@
+#include "platform/Form.h"
+
+#include "platform/FormWindow.h"
+#include "platform/Forms.h"
+#include "platform/controls/CommandButton.h"
+#include "platform/controls/Frame.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/controls/Shape.h"
+#include "platform/controls/TextBox.h"
+#include "platform/controls/Timer.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <exception>
+
+namespace kk {
+
+namespace {
+
+std::unique_ptr<Control> makeControl(Form& form, const ControlSpec& spec) {
+    if (const auto* factory = Forms::instance().factoryFor(spec.kind)) return (*factory)(form, spec);
+    switch (spec.kind) {
+    case ControlKind::Frame:
+        return std::make_unique<Frame>(form, spec);
+    case ControlKind::Label:
+        return std::make_unique<Label>(form, spec);
+    case ControlKind::TextBox:
+        return std::make_unique<TextBox>(form, spec);
+    case ControlKind::Button:
+        return std::make_unique<CommandButton>(form, spec);
+    case ControlKind::Image:
+        return std::make_unique<Image>(form, spec);
+    case ControlKind::PictureBox:
+        return std::make_unique<PictureBox>(form, spec);
+    case ControlKind::Shape:
+        return std::make_unique<Shape>(form, spec);
+    case ControlKind::Timer:
+        return std::make_unique<Timer>(form, spec);
+    case ControlKind::TransPicture:
+        break;
+    }
+    throw std::runtime_error(form.name() + ": no control kind registered for " + spec.name);
+}
+
+// Children of one container from the topmost down: windowed controls above windowless ones,
+// within each group the earlier in the layout above the later.
+std::vector<Control*> topFirst(std::vector<Control*> children) {
+    std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {
+        if (a->windowed() != b->windowed()) return a->windowed();
+        return a->layoutOrder() < b->layoutOrder();
+    });
+    return children;
+}
+
+Control* hitIn(const std::vector<Control*>& children, QPointF formTwips) {
+    for (Control* c : topFirst(children)) {
+        if (!c->visible() || c->kind() == ControlKind::Timer) continue;
+        const QRectF r = c->rectInForm();
+        if (!r.contains(formTwips)) continue;
+        if (c->isContainer()) {
+            if (Control* inner = hitIn(c->children(), formTwips)) return inner;
+        }
+        if (c->takesClickAt(formTwips - r.topLeft())) return c;
+    }
+    return nullptr;
+}
+
+void paintIn(QPainter& p, const Mapper& map, const std::vector<Control*>& children) {
+    const auto order = topFirst(children);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Control* c = *it;
+        if (!c->visible() || c->kind() == ControlKind::Timer) continue;
+        c->paint(p, map);
+        if (c->isContainer() && !c->children().empty()) {
+            p.save();
+            p.setClipRect(map.toDevice(c->rectInForm()), Qt::IntersectClip);
+            paintIn(p, map, c->children());
+            p.restore();
+        }
+    }
+}
+
+} // namespace
+
+Form::Form(std::string formName) : name_(std::move(formName)) {}
+
+Form::~Form() = default;
+
+std::string Form::key(const std::string& name, int index) {
+    return name + "#" + std::to_string(index);
+}
+
+bool Form::isVisible() const {
+    return window_ && window_->isVisible();
+}
+
+void Form::load() {
+    if (loaded_ || loading_) return;
+    if (Forms::instance().ended()) return;
+    build();
+    loading_ = true;
+    guarded("Form_Load", [this] { Form_Load(); });
+    loading_ = false;
+}
+
+void Form::build() {
+    if (!layoutRead_) {
+        layout_ = loadLayout(name_);
+        layoutRead_ = true;
+    }
+    caption_ = layout_.caption;
+    window_ = std::make_unique<FormWindow>(*this);
+    window_->setWindowTitle(QString::fromStdString(caption_));
+    controls_.clear();
+    byKey_.clear();
+    widgetControls_.clear();
+    int order = 0;
+    for (const auto& spec : layout_.controls) {
+        auto c = makeControl(*this, spec);
+        c->layoutOrder_ = order++;
+        byKey_[key(spec.name, spec.index)] = c.get();
+        if (spec.kind == ControlKind::TextBox) widgetControls_.push_back(c.get());
+        controls_.push_back(std::move(c));
+    }
+    // Containers may be listed after what they hold.
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const auto& spec = layout_.controls[i];
+        if (spec.container.empty()) continue;
+        const auto it = byKey_.find(key(spec.container, spec.containerIndex));
+        if (it == byKey_.end())
+            throw std::runtime_error(name_ + ": " + spec.name + " lies in unknown container " +
+                                     spec.container);
+        controls_[i]->container_ = it->second;
+        it->second->children_.push_back(controls_[i].get());
+    }
+    loaded_ = true;
+    Forms::instance().loadedChanged(*this);
+    for (auto& c : controls_)
+        c->loaded();
+}
+
+void Form::destroy() {
+    if (!loaded_) return;
+    loaded_ = false;
+    Forms::instance().loadedChanged(*this);
+    Forms::instance().remove(*this);
+    if (window_) window_->hide();
+    widgetControls_.clear();
+    controls_.clear(); // stops timers, lets go of the text box widgets
+    byKey_.clear();
+    // The window may be in the middle of its own event handler (a click that unloads the form):
+    // let Qt delete it once that has returned.
+    if (window_) window_.release()->deleteLater();
+}
+
+void Form::show() {
+    if (Forms::instance().ended()) return;
+    load();
+    if (!loaded_) return;
+    if (!window_->isVisible())
+        window_->showFullScreenArea();
+    else {
+        window_->raise();
+        window_->activateWindow();
+    }
+    Forms::instance().bringToFront(*this);
+}
+
+void Form::hide() {
+    if (!loaded_) return;
+    window_->hide();
+    Forms::instance().remove(*this);
+}
+
+void Form::unload() {
+    if (!loaded_ || unloading_) return; // a form being unloaded is not unloaded twice
+    unloading_ = true;
+    int cancel = 0;
+    guarded("Form_Unload", [this, &cancel] { Form_Unload(cancel); });
+    unloading_ = false;
+    if (cancel != 0 || !loaded_) return;
+    destroy();
+    if (Forms::instance().loaded().empty()) Forms::instance().endProgram();
+}
+
+void Form::closeRequested() {
+    unload();
+}
+
+void Form::refresh() {
+    if (loaded_ && window_->isVisible()) window_->repaint();
+}
+
+std::string Form::caption() {
+    load();
+    return caption_;
+}
+
+void Form::setCaption(const std::string& caption) {
+    load();
+    caption_ = caption;
+    if (window_) window_->setWindowTitle(QString::fromStdString(caption));
+}
+
+Color Form::backColor() {
+    return layoutRead_ ? layout_.backColor : (load(), layout_.backColor);
+}
+
+Control& Form::control(const std::string& name, int index) {
+    load();
+    const auto it = byKey_.find(key(name, index));
+    if (it == byKey_.end())
+        throw NoSuchControl(name_ + " has no control " + name +
+                            (index >= 0 ? "(" + std::to_string(index) + ")" : ""));
+    return *it->second;
+}
+
+bool Form::hasControl(const std::string& name, int index) {
+    load();
+    return byKey_.count(key(name, index)) != 0;
+}
+
+Label& Form::label(const std::string& name, int index) {
+    return as<Label>(name, index);
+}
+Image& Form::image(const std::string& name, int index) {
+    return as<Image>(name, index);
+}
+Shape& Form::shape(const std::string& name, int index) {
+    return as<Shape>(name, index);
+}
+Frame& Form::frame(const std::string& name, int index) {
+    return as<Frame>(name, index);
+}
+PictureBox& Form::pictureBox(const std::string& name, int index) {
+    return as<PictureBox>(name, index);
+}
+CommandButton& Form::button(const std::string& name, int index) {
+    return as<CommandButton>(name, index);
+}
+TextBox& Form::textBox(const std::string& name, int index) {
+    return as<TextBox>(name, index);
+}
+Timer& Form::timer(const std::string& name, int index) {
+    return as<Timer>(name, index);
+}
+
+std::vector<Control*> Form::controls() const {
+    std::vector<Control*> out;
+    out.reserve(controls_.size());
+    for (const auto& c : controls_)
+        out.push_back(c.get());
+    return out;
+}
+
+QWidget* Form::window() const {
+    return window_.get();
+}
+
+Control* Form::controlAt(QPointF formTwips) const {
+    std::vector<Control*> roots;
+    for (const auto& c : controls_)
+        if (c->container() == nullptr) roots.push_back(c.get());
+    return hitIn(roots, formTwips);
+}
+
+void Form::paint(QPainter& p, const Mapper& map) const {
+    p.fillRect(p.viewport(), toQColor(layout_.backColor));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    std::vector<Control*> roots;
+    for (const auto& c : controls_)
+        if (c->container() == nullptr) roots.push_back(c.get());
+    paintIn(p, map, roots);
+}
+
+void Form::guarded(const char* what, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Forms::instance().reportFault(name_ + "." + what + ": " + e.what());
+    }
+}
+
+namespace {
+template <class Map> auto* find(Map& m, const std::string& name) {
+    const auto it = m.find(name);
+    return it == m.end() ? nullptr : &it->second;
+}
+} // namespace
+
+void Form::syncWidgets() {
+    for (Control* c : widgetControls_) c->syncWidget();
+}
+
+bool Form::hasClickHandler(const Control& c) const {
+    return clicks_.count(c.name()) != 0;
+}
+
+void Form::raiseClick(Control& c) {
+    if (auto* h = find(clicks_, c.name())) guarded("Click", [&] { (*h)(c.index()); });
+}
+void Form::raiseDblClick(Control& c) {
+    if (auto* h = find(dblClicks_, c.name())) guarded("DblClick", [&] { (*h)(c.index()); });
+}
+void Form::raiseMouseDown(Control& c, const MouseArgs& a) {
+    if (auto* h = find(mouseDowns_, c.name())) guarded("MouseDown", [&] { (*h)(c.index(), a); });
+}
+void Form::raiseMouseUp(Control& c, const MouseArgs& a) {
+    if (auto* h = find(mouseUps_, c.name())) guarded("MouseUp", [&] { (*h)(c.index(), a); });
+}
+void Form::raiseMouseMove(Control& c, const MouseArgs& a) {
+    if (auto* h = find(mouseMoves_, c.name())) guarded("MouseMove", [&] { (*h)(c.index(), a); });
+}
+void Form::raiseKeyPress(Control& c, int& keyAscii) {
+    if (auto* h = find(keyPresses_, c.name())) guarded("KeyPress", [&] { (*h)(c.index(), keyAscii); });
+}
+void Form::raiseTimer(Control& c) {
+    if (auto* h = find(timers_, c.name())) guarded("Timer", [&] { (*h)(); });
+}
+void Form::raiseActivate() {
+    if (loaded_) guarded("Form_Activate", [this] { Form_Activate(); });
+}
+
+} // namespace kk

@@ -1,0 +1,159 @@
+#include "platform/FormWindow.h"
+
+#include "platform/Control.h"
+#include "platform/Form.h"
+#include "platform/Forms.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace kk {
+
+namespace {
+
+int buttonOf(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+int shiftOf(Qt::KeyboardModifiers m) {
+    int s = 0;
+    if (m & Qt::ShiftModifier) s |= 1;
+    if (m & Qt::ControlModifier) s |= 2;
+    if (m & Qt::AltModifier) s |= 4;
+    return s;
+}
+
+MouseArgs argsFor(const Control& c, const QMouseEvent& e, const Mapper& map, int button) {
+    const QPointF local = map.toTwips(e.position()) - c.originInForm();
+    return MouseArgs{button, shiftOf(e.modifiers()), static_cast<float>(local.x()),
+                     static_cast<float>(local.y())};
+}
+
+} // namespace
+
+FormWindow::FormWindow(Form& form) : form_(form) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
+    Qt::WindowFlags flags = Qt::Window;
+    if (!form.layout().titleBar) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowSystemMenuHint;
+        if (form.layout().minButton) flags |= Qt::WindowMinimizeButtonHint;
+        if (form.layout().maxButton) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    setWindowFlags(flags);
+}
+
+void FormWindow::showFullScreenArea() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) setGeometry(screen->availableGeometry());
+    // With a window manager this maximises; without one the geometry above already fills the screen.
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::forget(const Control* c) {
+    if (pressed_ == c) pressed_ = nullptr;
+}
+
+void FormWindow::paintEvent(QPaintEvent* /*event*/) {
+    QPainter p(this);
+    form_.paint(p, mapper());
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Real child widgets (the text box) follow the scale.
+    for (Control* c : form_.controls())
+        c->resized();
+}
+
+Control* FormWindow::hit(QPointF devicePos) const {
+    return form_.controlAt(mapper().toTwips(devicePos));
+}
+
+void FormWindow::activateFromUser() {
+    auto& forms = Forms::instance();
+    if (forms.active() != &form_ && form_.isLoaded()) forms.bringToFront(form_);
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* e) {
+    activateFromUser();
+    if (!form_.isLoaded()) return;
+    Control* c = hit(e->position());
+    pressed_ = c;
+    if (c == nullptr || !c->enabled()) return;
+    form_.raiseMouseDown(*c, argsFor(*c, *e, mapper(), buttonOf(e->button())));
+    if (c->kind() == ControlKind::Button) update();
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
+    if (!form_.isLoaded()) return;
+    Control* c = pressed_;
+    pressed_ = nullptr;
+    const bool afterDouble = afterDoubleClick_;
+    afterDoubleClick_ = false;
+    if (c == nullptr || !c->enabled()) return;
+    const bool button = c->kind() == ControlKind::Button;
+    form_.raiseMouseUp(*c, argsFor(*c, *e, mapper(), buttonOf(e->button())));
+    if (!form_.isLoaded()) return; // a handler may have unloaded the form
+    if (button) update();
+    // A click is a press and a release on the same control (buttons: left button only).
+    if (!afterDouble && e->button() == Qt::LeftButton && hit(e->position()) == c && c->shown())
+        form_.raiseClick(*c);
+}
+
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (!form_.isLoaded()) return;
+    Control* c = hit(e->position());
+    pressed_ = c;
+    if (c == nullptr || !c->enabled()) return;
+    // The second click of a double click is a double click, not another click; buttons take both
+    // as clicks, as command buttons do.
+    if (c->kind() == ControlKind::Button) return;
+    afterDoubleClick_ = true;
+    form_.raiseMouseDown(*c, argsFor(*c, *e, mapper(), buttonOf(e->button())));
+    if (form_.isLoaded() && e->button() == Qt::LeftButton) form_.raiseDblClick(*c);
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* e) {
+    if (!form_.isLoaded()) return;
+    Control* c = pressed_ != nullptr ? pressed_ : hit(e->position());
+    if (c == nullptr || !c->enabled()) return;
+    int button = 0;
+    if (e->buttons() & Qt::LeftButton) button |= 1;
+    if (e->buttons() & Qt::RightButton) button |= 2;
+    form_.raiseMouseMove(*c, argsFor(*c, *e, mapper(), button));
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    // The form decides; its unload destroys this window.
+    e->ignore();
+    form_.closeRequested();
+}
+
+bool FormWindow::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && isActiveWindow()) {
+        // The user brought this window to the front through the window system.
+        activateFromUser();
+    }
+    return QWidget::event(e);
+}
+
+} // namespace kk

@@ -1,0 +1,43 @@
+#pragma once
+// The one widget of a loaded form: paints the control tree scaled into the window and does its own
+// hit testing, so that stacking, see-through pixels and scaling follow the form's rules.
+
+#include "platform/Mapper.h"
+
+#include <QWidget>
+
+namespace kk {
+
+class Control;
+class Form;
+
+class FormWindow final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit FormWindow(Form& form);
+
+    [[nodiscard]] Mapper mapper() const { return Mapper::forWindow(QSizeF(size())); }
+    // Fills the screen it is on: maximised with a window manager, the available geometry without.
+    void showFullScreenArea();
+    [[nodiscard]] Control* pressed() const { return pressed_; }
+    void forget(const Control* c);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    [[nodiscard]] Control* hit(QPointF devicePos) const;
+    void activateFromUser();
+    Form& form_;
+    Control* pressed_ = nullptr;
+    bool afterDoubleClick_ = false;
+};
+
+} // namespace kk

@@ -1,0 +1,75 @@
+#include "platform/Forms.h"
+
+#include "platform/Form.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace kk {
+
+Forms& Forms::instance() {
+    static Forms forms;
+    return forms;
+}
+
+void Forms::reset() {
+    for (auto& [type, form] : instances_)
+        if (form->isLoaded()) form->destroy();
+    instances_.clear();
+    stack_.clear();
+    loaded_.clear();
+    ended_ = false;
+}
+
+std::vector<Form*> Forms::loaded() const {
+    return loaded_;
+}
+
+void Forms::loadedChanged(Form& form) {
+    const auto it = std::find(loaded_.begin(), loaded_.end(), &form);
+    if (form.isLoaded() && it == loaded_.end()) loaded_.push_back(&form);
+    if (!form.isLoaded() && it != loaded_.end()) loaded_.erase(it);
+}
+
+void Forms::bringToFront(Form& form) {
+    if (ended_) return;
+    const bool wasActive = active() == &form;
+    stack_.erase(std::remove(stack_.begin(), stack_.end(), &form), stack_.end());
+    stack_.push_back(&form);
+    if (!wasActive) form.raiseActivate();
+}
+
+void Forms::remove(Form& form) {
+    const bool wasActive = active() == &form;
+    stack_.erase(std::remove(stack_.begin(), stack_.end(), &form), stack_.end());
+    // The form beneath becomes the active one again.
+    if (wasActive && !stack_.empty() && !ended_) {
+        Form* next = stack_.back();
+        next->raiseActivate();
+    }
+}
+
+void Forms::endProgram() {
+    if (ended_) return;
+    ended_ = true;
+    for (Form* form : std::vector<Form*>(loaded_))
+        form->destroy();
+    stack_.clear();
+    loaded_.clear();
+    if (endAction_) endAction_();
+}
+
+void Forms::reportFault(const std::string& what) {
+    if (faultHandler_) {
+        faultHandler_(what);
+        return;
+    }
+    std::fprintf(stderr, "kriebelklas: %s\n", what.c_str());
+}
+
+const Forms::ControlFactory* Forms::factoryFor(ControlKind kind) const {
+    const auto it = factories_.find(kind);
+    return it == factories_.end() ? nullptr : &it->second;
+}
+
+} // namespace kk

@@ -1,0 +1,36 @@
+#include "platform/controls/Image.h"
+
+#include "platform/Form.h"
+#include "platform/Pictures.h"
+
+namespace kk {
+
+Image::Image(Form& form, const ControlSpec& spec)
+    : Control(form, spec), stretch_(spec.stretch), border_(spec.border.value_or(0) == 1) {
+    if (!spec.picture.empty()) Control::setPicture(layoutPicture(spec.picture, form.name() + "." + displayName()));
+}
+
+void Image::setPicture(const QImage& picture) {
+    Control::setPicture(picture);
+    if (!stretch_) {
+        if (picture.isNull()) setSize(0, 0);
+        else setSize(static_cast<float>(picture.width() * kTwipsPerPixel),
+                     static_cast<float>(picture.height() * kTwipsPerPixel));
+    }
+}
+
+void Image::paint(QPainter& p, const Mapper& map) const {
+    const QRectF r = deviceRect(map);
+    if (stretch_) {
+        drawPicture(p, picture(), r);
+    } else if (!picture().isNull()) {
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+        drawPicture(p, picture(), QRectF(r.topLeft(), QSizeF(map.px(picture().width() * kTwipsPerPixel),
+                                                              map.px(picture().height() * kTwipsPerPixel))));
+        p.restore();
+    }
+    if (border_) drawSingleBorder(p, r, map.scale);
+}
+
+} // namespace kk

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/Control.h"
+
+namespace kk {
+
+// A container with a back colour showing its picture at natural size from its top-left corner.
+class PictureBox final : public Control {
+public:
+    PictureBox(Form& form, const ControlSpec& spec);
+    [[nodiscard]] bool windowed() const override { return true; }
+    [[nodiscard]] bool isContainer() const override { return true; }
+    void paint(QPainter& painter, const Mapper& map) const override;
+
+private:
+    bool border_;
+};
+
+} // namespace kk

@@ -1,0 +1,60 @@
+#include "platform/controls/Shape.h"
+
+#include <stdexcept>
+
+namespace kk {
+
+namespace {
+Shape::Kind kindFrom(const std::string& s) {
+    if (s == "rectangle") return Shape::Kind::Rectangle;
+    if (s == "square") return Shape::Kind::Square;
+    if (s == "oval") return Shape::Kind::Oval;
+    if (s == "circle") return Shape::Kind::Circle;
+    if (s == "roundedRectangle") return Shape::Kind::RoundedRectangle;
+    if (s == "roundedSquare") return Shape::Kind::RoundedSquare;
+    throw std::runtime_error("unknown shape '" + s + "'");
+}
+} // namespace
+
+Shape::Shape(Form& form, const ControlSpec& spec)
+    : Control(form, spec), kind_(kindFrom(spec.shape)), borderColor_(spec.borderColor),
+      borderWidth_(std::max(1, spec.borderWidth)), borderVisible_(spec.borderStyle != 0),
+      fillColor_(spec.fillColor), fillSolid_(spec.fillSolid) {}
+
+void Shape::setBorderColor(Color c) {
+    borderColor_ = c;
+    changed();
+}
+void Shape::setFillColor(Color c) {
+    fillColor_ = c;
+    changed();
+}
+
+void Shape::paint(QPainter& p, const Mapper& map) const {
+    QRectF r = deviceRect(map);
+    // Squares and circles are centred in the control with the shorter side.
+    if (kind_ == Kind::Square || kind_ == Kind::Circle || kind_ == Kind::RoundedSquare) {
+        const double side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    const double pen = borderVisible_ ? std::max(1.0, borderWidth_ * map.scale) : 0.0;
+    const QRectF inner = r.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+    p.save();
+    p.setPen(borderVisible_ ? QPen(toQColor(borderColor_), pen) : QPen(Qt::NoPen));
+    p.setBrush(fillSolid_ ? QBrush(toQColor(fillColor_)) : QBrush(Qt::NoBrush));
+    switch (kind_) {
+    case Kind::Rectangle:
+    case Kind::Square: p.drawRect(inner); break;
+    case Kind::Oval:
+    case Kind::Circle: p.drawEllipse(inner); break;
+    case Kind::RoundedRectangle:
+    case Kind::RoundedSquare: {
+        const double radius = std::min(inner.width(), inner.height()) / 6.0;
+        p.drawRoundedRect(inner, radius, radius);
+        break;
+    }
+    }
+    p.restore();
+}
+
+} // namespace kk

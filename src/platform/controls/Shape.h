@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/Control.h"
+
+namespace kk {
+
+// A rectangle, square, oval or circle with a border and an optional solid fill. Takes no clicks.
+class Shape final : public Control {
+public:
+    enum class Kind { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
+    Shape(Form& form, const ControlSpec& spec);
+    [[nodiscard]] bool takesClickAt(QPointF) const override { return false; }
+    void paint(QPainter& painter, const Mapper& map) const override;
+    [[nodiscard]] Kind shapeKind() const { return kind_; }
+    [[nodiscard]] Color borderColor() const { return borderColor_; }
+    [[nodiscard]] Color fillColor() const { return fillColor_; }
+    [[nodiscard]] bool fillSolid() const { return fillSolid_; }
+    void setBorderColor(Color c);
+    void setFillColor(Color c);
+
+private:
+    Kind kind_;
+    Color borderColor_;
+    int borderWidth_;
+    bool borderVisible_;
+    Color fillColor_;
+    bool fillSolid_;
+};
+
+} // namespace kk

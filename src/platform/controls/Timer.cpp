@@ -1,0 +1,40 @@
+#include "platform/controls/Timer.h"
+
+#include "platform/Form.h"
+
+namespace kk {
+
+Timer::Timer(Form& form, const ControlSpec& spec)
+    : Control(form, spec), interval_(spec.interval), wantRunning_(spec.enabled) {
+    setVisible(false);
+}
+
+Timer::~Timer() {
+    if (running_ != 0) clock().stopTimer(running_);
+}
+
+void Timer::loaded() {
+    isLoaded_ = true;
+    restart();
+}
+
+void Timer::setInterval(int ms) {
+    interval_ = ms;
+    restart();
+}
+
+void Timer::setTimerEnabled(bool on) {
+    wantRunning_ = on;
+    restart();
+}
+
+void Timer::restart() {
+    if (running_ != 0) {
+        clock().stopTimer(running_);
+        running_ = 0;
+    }
+    if (!isLoaded_ || !wantRunning_ || interval_ <= 0) return;
+    running_ = clock().startTimer(interval_, [this] { form().raiseTimer(*this); });
+}
+
+} // namespace kk
