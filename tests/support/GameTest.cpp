@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "app/Game.h"
+#include "app/SharedState.h"
 #include "platform/Forms.h"
 #include "platform/FormWindow.h"
 #include "platform/Sound.h"
@@ -17,6 +18,7 @@ void GameTest::SetUp() {
     setSoundPlayer(&sound);
     auto& forms = Forms::instance();
     forms.reset();
+    resetSharedState();
     forms.setEndAction([this] { programEnded = true; });
     forms.setFaultHandler([this](const std::string& what) {
         faults.push_back(what);
