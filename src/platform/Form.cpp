@@ -86,6 +86,9 @@ void paintIn(QPainter& p, const Mapper& map, const std::vector<Control*>& childr
 
 Form::Form(std::string formName) : name_(std::move(formName)) {}
 
+Form::Form(std::string formName, FormLayout layout)
+    : name_(std::move(formName)), layout_(std::move(layout)), layoutRead_(true) {}
+
 Form::~Form() = default;
 
 std::string Form::key(const std::string& name, int index) {

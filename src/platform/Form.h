@@ -46,6 +46,8 @@ struct MouseArgs {
 class Form {
   public:
     explicit Form(std::string formName);
+    // A form with the given layout in place of the built-in one (test fixtures).
+    Form(std::string formName, FormLayout layout);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
