@@ -164,10 +164,7 @@ void Form::show() {
     if (!loaded_) return;
     if (!window_->isVisible())
         window_->showFullScreenArea();
-    else {
-        window_->raise();
-        window_->activateWindow();
-    }
+    else window_->bringToTop();
     Forms::instance().bringToFront(*this);
 }
 

@@ -64,7 +64,12 @@ void FormWindow::showFullScreenArea() {
     if (screen != nullptr) setGeometry(screen->availableGeometry());
     // With a window manager this maximises; without one the geometry above already fills the screen.
     showMaximized();
-    raise();
+    bringToTop();
+}
+
+void FormWindow::bringToTop() {
+    // The headless platform has no stacking to change (and says so on every call).
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     activateWindow();
 }
 

@@ -19,6 +19,7 @@ class FormWindow final : public QWidget {
     [[nodiscard]] Mapper mapper() const { return Mapper::forWindow(QSizeF(size())); }
     // Fills the screen it is on: maximised with a window manager, the available geometry without.
     void showFullScreenArea();
+    void bringToTop();
     [[nodiscard]] Control* pressed() const { return pressed_; }
     void forget(const Control* c);
 
