@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <thread>
+#include <unistd.h>
 
 namespace kk {
 
@@ -30,6 +33,31 @@ class DeviceLock {
     std::uint32_t device_;
 };
 
+// Keeps standard error quiet while the device is looked for: without a sound card the sound
+// libraries that SDL tries print a screenful of their own complaints, and the one line that
+// openAudioOutput() prints with SDL's reason says all that matters.
+class QuietStderr {
+  public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
 } // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string& error) {
@@ -39,6 +67,7 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string& error) {
 }
 
 bool SdlAudioOutput::openDevice(std::string& error) {
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;
@@ -80,10 +109,13 @@ void SdlAudioOutput::fill(void* self, std::uint8_t* stream, int length) {
         out.position_ += copied;
         if (out.position_ == samples.size()) {
             out.delivered_ = true;
-            // This buffer is heard after the one the device already holds.
-            out.heardUntil_ =
+            // This buffer is heard after the one the device already holds. Nor can a sound have
+            // been heard before its own length has passed since it started (SDL's dummy and disk
+            // drivers pull samples a little faster than they would be played).
+            out.heardUntil_ = std::max(
                 std::chrono::steady_clock::now() +
-                samplesToDuration(copied + static_cast<std::size_t>(out.bufferSamples_), PcmSound::kRate);
+                    samplesToDuration(copied + static_cast<std::size_t>(out.bufferSamples_), PcmSound::kRate),
+                out.startedAt_ + samplesToDuration(samples.size(), PcmSound::kRate));
         }
     }
     // Silence for signed 16-bit is 0.
@@ -98,6 +130,7 @@ void SdlAudioOutput::start(std::shared_ptr<const PcmSound> sound) {
         sound_.swap(sound);
         position_ = 0;
         delivered_ = !sound_ || sound_->samples.empty();
+        startedAt_ = now;
         heardUntil_ = now;
         giveUpAt_ = now + std::chrono::milliseconds(sound_ ? sound_->durationMs() : 0) + kStallMargin;
     }

@@ -42,6 +42,7 @@ class SdlAudioOutput final : public AudioOutput {
     // Shared with fill(); guarded by SDL_LockAudioDevice.
     std::shared_ptr<const PcmSound> sound_;
     std::size_t position_ = 0;
+    TimePoint startedAt_{};
     bool delivered_ = false; // the last sample has been handed to the device
     TimePoint heardUntil_{}; // when that sample will have left the device
     TimePoint giveUpAt_{};   // a device that stops pulling samples must not hang the game
