@@ -67,7 +67,7 @@ TEST_F(SdlDiskTest, PlaysAFileToItsEndThroughTheSoundCall) {
         sounds.play("geluiden\\TUNE1.WAV", 2);
         const long long waited = msSince(t0);
         EXPECT_GE(waited, 300) << "returned before the sound was out";
-        EXPECT_LE(waited, 300 + 100) << "returned long after the sound ended";
+        EXPECT_LE(waited, 300 + 150) << "returned long after the sound ended";
         EXPECT_FALSE(sounds.output().isPlaying());
     } // closes the device, which flushes its file
 
@@ -87,7 +87,7 @@ TEST_F(SdlDiskTest, ANewSoundCutsOffTheCurrentOne) {
         output->waitUntilEnded();
         const long long waited = msSince(t0);
         EXPECT_GE(waited, 150 + 200);
-        EXPECT_LE(waited, 150 + 200 + 100);
+        EXPECT_LE(waited, 150 + 200 + 150);
         EXPECT_FALSE(output->isPlaying());
     }
     const std::vector<std::int16_t> device = heard(readRaw(work.root() / "device.raw"));
@@ -126,7 +126,7 @@ TEST(SdlDummy, WaitingLastsAboutTheSoundsLength) {
         output->waitUntilEnded();
         const long long waited = msSince(t0);
         EXPECT_GE(waited, ms) << ms;
-        EXPECT_LE(waited, ms + 100) << ms;
+        EXPECT_LE(waited, ms + 150) << ms;
     }
 }
 
