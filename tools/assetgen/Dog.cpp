@@ -1,0 +1,248 @@
+#include "Dog.h"
+
+#include "Error.h"
+#include "Painting.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QtMath>
+
+namespace kk::assetgen {
+
+namespace {
+
+const QColor kFur(0xFF, 0xFF, 0xFF);
+const QColor kFurShade(0xE4, 0xE6, 0xEA);
+const QColor kFarFur(0xEC, 0xEE, 0xF1);
+const QColor kPatch(0xD0, 0x96, 0x5E);
+const QColor kCollar(0x2F, 0xA8, 0x4F);
+const QColor kTag(0xF2, 0xC2, 0x30);
+const QColor kBone(0xFA, 0xF0, 0xDC);
+const QColor kSign(0x2E, 0xC4, 0xB6);
+
+struct Pose {
+    QPointF bodyCentre{52, 58};
+    QSizeF bodyRadius{28, 17};
+    QPointF neckFrom{70, 54};
+    QPointF head{88, 28};
+    double headRadius = 15;
+    double snoutAngle = 0;  // degrees, 0 = straight ahead, positive = down
+    QPointF nearLegs[2][2]; // [front, back][hip, foot]
+    QPointF farLegs[2][2];
+    QPointF tailFrom{27, 52}, tailControl{12, 48}, tailTo{13, 31};
+    double earSwing = 0; // degrees the ear swings back (running)
+    QRectF box{2, 8, 118, 93};
+};
+
+Pose poseFor(const DogLook& look) {
+    Pose p;
+    const QString& n = look.pose;
+    if (n == "stand" || n == "sign") {
+        p.nearLegs[0][0] = {76, 62}, p.nearLegs[0][1] = {79, 96};
+        p.nearLegs[1][0] = {34, 62}, p.nearLegs[1][1] = {31, 96};
+        p.farLegs[0][0] = {67, 62}, p.farLegs[0][1] = {68, 95};
+        p.farLegs[1][0] = {43, 62}, p.farLegs[1][1] = {42, 95};
+        if (n == "sign") p.box = QRectF(2, -34, 182, 135);
+    } else if (n == "run") {
+        p.bodyCentre = {52, 54};
+        p.neckFrom = {70, 50};
+        p.head = {89, 26};
+        p.nearLegs[0][0] = {74, 58}, p.nearLegs[0][1] = {98, 80};
+        p.farLegs[0][0] = {68, 60}, p.farLegs[0][1] = {84, 91};
+        p.nearLegs[1][0] = {34, 58}, p.nearLegs[1][1] = {10, 84};
+        p.farLegs[1][0] = {42, 60}, p.farLegs[1][1] = {28, 92};
+        p.tailFrom = {27, 50}, p.tailControl = {12, 44}, p.tailTo = {4, 36};
+        p.earSwing = 28;
+        p.box = QRectF(-4, 8, 124, 90);
+    } else if (n == "sniff") {
+        p.bodyCentre = {50, 56};
+        p.neckFrom = {68, 56};
+        p.head = {90, 76};
+        p.headRadius = 14;
+        p.snoutAngle = 38;
+        p.nearLegs[0][0] = {72, 62}, p.nearLegs[0][1] = {74, 97};
+        p.nearLegs[1][0] = {32, 60}, p.nearLegs[1][1] = {27, 97};
+        p.farLegs[0][0] = {64, 62}, p.farLegs[0][1] = {64, 96};
+        p.farLegs[1][0] = {41, 62}, p.farLegs[1][1] = {38, 96};
+        p.tailFrom = {25, 49}, p.tailControl = {12, 40}, p.tailTo = {16, 24};
+        p.box = QRectF(4, 20, 118, 81);
+    } else if (n == "lie") {
+        p.bodyCentre = {54, 62};
+        p.bodyRadius = {31, 14};
+        p.neckFrom = {74, 58};
+        p.head = {92, 42};
+        p.nearLegs[0][0] = {76, 66}, p.nearLegs[0][1] = {94, 72};
+        if (look.pawUp) p.nearLegs[0][1] = {96, 50};
+        p.farLegs[0][0] = {70, 66}, p.farLegs[0][1] = {86, 74};
+        p.nearLegs[1][0] = {34, 66}, p.nearLegs[1][1] = {20, 74};
+        p.farLegs[1][0] = {40, 66}, p.farLegs[1][1] = {28, 76};
+        p.tailFrom = {24, 60}, p.tailControl = {12, 64}, p.tailTo = {8, 78};
+        p.box = QRectF(2, 24, 118, 58);
+    } else {
+        throw Error(QString("unknown dog pose '%1' (stand, run, sniff, lie, sign)").arg(n));
+    }
+    return p;
+}
+
+QPointF rotated(QPointF v, double degrees) {
+    const double a = qDegreesToRadians(degrees);
+    return {v.x() * std::cos(a) - v.y() * std::sin(a), v.x() * std::sin(a) + v.y() * std::cos(a)};
+}
+
+} // namespace
+
+void drawBone(QPainter& p, QPointF a, QPointF b, double thickness, double lineWidth, bool bitten) {
+    const QLineF axis(a, b);
+    const double length = axis.length();
+    p.save();
+    p.translate(a);
+    p.rotate(-axis.angle());
+    const double knob = thickness * 0.62 + length * 0.07;
+    QPainterPath bone;
+    bone.addRoundedRect(QRectF(knob * 0.6, -thickness / 2, length - knob * 1.2, thickness), thickness * 0.3,
+                        thickness * 0.3);
+    for (double x : {knob * 0.75, length - knob * 0.75})
+        for (double y : {-knob * 0.62, knob * 0.62})
+            bone.addEllipse(QPointF(x, y), knob, knob);
+    bone = bone.simplified();
+    if (bitten) {
+        QPainterPath bite;
+        const double r = thickness * 0.42 + length * 0.035;
+        for (int i = 0; i < 3; ++i)
+            bite.addEllipse(QPointF(length * 0.42 + i * r * 1.25, -thickness / 2 - r * 0.25), r, r);
+        bone = bone.subtracted(bite);
+    }
+    QLinearGradient shade(0, -knob * 1.5, 0, knob * 1.5);
+    shade.setColorAt(0, kBone.lighter(104));
+    shade.setColorAt(1, kBone.darker(110));
+    fillAndOutline(p, bone, shade, lineWidth);
+    p.restore();
+}
+
+void drawDog(QPainter& painter, const QRectF& target, const DogLook& look, const QString& align) {
+    const Pose pose = poseFor(look);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(fitTransform(pose.box, target, look.facingLeft, align), true);
+    const double line = 2.2;
+
+    // Far legs first, a little greyer, behind the body.
+    QPainterPath farLegs;
+    for (const auto& leg : pose.farLegs)
+        farLegs = farLegs.united(capsule(leg[0], leg[1], 10));
+    fillAndOutline(painter, farLegs, kFarFur, line);
+
+    // Tail, body, neck, head and near legs as one silhouette, so the outline runs round it cleanly.
+    QPainterPath tailLine(pose.tailFrom);
+    tailLine.quadTo(pose.tailControl, pose.tailTo);
+    QPainterPath body;
+    body.addEllipse(pose.bodyCentre, pose.bodyRadius.width(), pose.bodyRadius.height());
+    body = body.united(strokeShape(tailLine, 7));
+    body = body.united(capsule(pose.neckFrom, pose.head, 21));
+    QPainterPath head;
+    head.addEllipse(pose.head, pose.headRadius, pose.headRadius);
+    const QPointF snoutCentre = pose.head + rotated({13, 4}, pose.snoutAngle);
+    QPainterPath snout;
+    snout.addEllipse(snoutCentre, 11, 8.5);
+    snout = QTransform()
+                .translate(snoutCentre.x(), snoutCentre.y())
+                .rotate(pose.snoutAngle)
+                .translate(-snoutCentre.x(), -snoutCentre.y())
+                .map(snout);
+    body = body.united(head).united(snout);
+    for (const auto& leg : pose.nearLegs)
+        body = body.united(capsule(leg[0], leg[1], 11));
+    body = body.simplified();
+
+    QLinearGradient shade(0, pose.box.top(), 0, pose.box.bottom());
+    shade.setColorAt(0.0, kFur);
+    shade.setColorAt(0.55, kFur);
+    shade.setColorAt(1.0, kFurShade);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawPath(body);
+
+    // The brown patch on the back, inside the silhouette.
+    painter.save();
+    painter.setClipPath(body);
+    painter.setBrush(kPatch);
+    painter.drawEllipse(pose.bodyCentre + QPointF(-6, -pose.bodyRadius.height() + 3), 11, 8);
+    painter.restore();
+
+    painter.setPen(inkPen(line));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(body);
+
+    // Collar round the neck, across the neck's direction.
+    const QLineF neck(pose.neckFrom, pose.head);
+    const QPointF mid = neck.pointAt(0.52);
+    const QPointF across = rotated(QPointF(neck.dx(), neck.dy()) / neck.length(), 90) * 11.5;
+    fillAndOutline(painter, capsule(mid - across, mid + across, 6), kCollar, 1.6);
+    QPainterPath tag;
+    tag.addEllipse(mid + across * (look.pose == "sniff" ? 0.2 : 1.0) + QPointF(0, 4), 3.2, 3.2);
+    fillAndOutline(painter, tag, kTag, 1.3);
+
+    // Ear: a floppy teardrop hanging from the back of the head.
+    painter.save();
+    painter.translate(pose.head + QPointF(-4, -10));
+    painter.rotate(pose.earSwing + pose.snoutAngle * 0.5);
+    QPainterPath ear(QPointF(0, 0));
+    ear.cubicTo(QPointF(-12, 2), QPointF(-13, 20), QPointF(-6, 25));
+    ear.cubicTo(QPointF(-1, 28), QPointF(5, 14), QPointF(6, 3));
+    ear.closeSubpath();
+    fillAndOutline(painter, ear, kPatch, 1.8);
+    painter.restore();
+
+    // Face: eye with a glint, nose, smile, a touch of pink on the cheek.
+    const QPointF eye = pose.head + rotated({4, -3}, pose.snoutAngle * 0.6);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 150, 160, 90));
+    painter.drawEllipse(pose.head + rotated({7, 6}, pose.snoutAngle), 3.4, 2.6);
+    painter.setBrush(kInk);
+    painter.drawEllipse(eye, 2.8, 3.2);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(eye + QPointF(0.9, -1.1), 1.0, 1.0);
+    const QPointF noseAt = pose.head + rotated({23.5, 0.5}, pose.snoutAngle);
+    painter.setBrush(kInk);
+    painter.drawEllipse(noseAt, 3.8, 3.1);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(noseAt + QPointF(-1, -1.2), 1.1, 0.8);
+    QPainterPath smile(pose.head + rotated({22, 8}, pose.snoutAngle));
+    smile.quadTo(pose.head + rotated({17, 12.5}, pose.snoutAngle),
+                 pose.head + rotated({11, 9}, pose.snoutAngle));
+    painter.setPen(inkPen(1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(smile);
+
+    const QPointF mouth = pose.head + rotated({18, 10}, pose.snoutAngle);
+    if (look.carry == "bone" || look.carry == "thickBone") {
+        const bool thick = look.carry == "thickBone";
+        const QPointF along = rotated({1, 0}, pose.snoutAngle);
+        drawBone(painter, mouth - along * 15, mouth + along * 13, thick ? 9.5 : 4.2, 1.6);
+    } else if (!look.carry.isEmpty()) {
+        throw Error(QString("unknown thing for the dog to carry '%1' (bone, thickBone)").arg(look.carry));
+    }
+
+    if (look.pose == "sign") {
+        // A stick held in the mouth, the turquoise sign on top.
+        const QRectF sign(104, -32, 78, 36);
+        fillAndOutline(painter,
+                       capsule(mouth + QPointF(-3, 2), QPointF(sign.center().x(), sign.bottom() - 2), 4.5),
+                       QColor(0xB9, 0x7A, 0x45), 1.6);
+        QPainterPath board;
+        board.addRoundedRect(sign, 7, 7);
+        QLinearGradient g(sign.topLeft(), sign.bottomLeft());
+        g.setColorAt(0, kSign.lighter(112));
+        g.setColorAt(1, kSign.darker(108));
+        fillAndOutline(painter, board, g, 2.2);
+        QFont f("DejaVu Sans");
+        f.setBold(true);
+        f.setPixelSize(22);
+        painter.setFont(f);
+        painter.setPen(Qt::white);
+        painter.drawText(sign.translated(0, -1), Qt::AlignCenter, look.signText);
+    }
+    painter.restore();
+}
+
+} // namespace kk::assetgen

@@ -1,0 +1,249 @@
+#include "Objects.h"
+
+#include "Balls.h"
+#include "Children.h"
+#include "Computer.h"
+#include "Dog.h"
+#include "Error.h"
+#include "Json.h"
+#include "Layouts.h"
+#include "Lettering.h"
+#include "Painting.h"
+#include "Placement.h"
+#include "Recipes.h"
+#include "Svg.h"
+#include "Things.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLinearGradient>
+#include <functional>
+#include <map>
+
+namespace kk::assetgen {
+
+namespace {
+
+struct ObjectContext {
+    const Studio& studio;
+    PlaceContext place;
+    int depth;
+};
+
+using DrawFn = std::function<void(QPainter&, const QJsonObject&, const QRectF&, const ObjectContext&)>;
+
+QBrush brushParam(const QJsonObject& o, const QString& key, const QRectF& rect, const QBrush& fallback,
+                  const QString& where) {
+    const QJsonValue v = o.value(key);
+    if (v.isString()) return parseColor(v.toString(), where);
+    if (v.isArray()) {
+        const QJsonArray a = v.toArray();
+        if (a.size() != 2) throw Error(where + ": a gradient is [top colour, bottom colour]");
+        const bool across = o.value(key + "Direction").toString() == "across";
+        QLinearGradient g(rect.topLeft(), across ? rect.topRight() : rect.bottomLeft());
+        g.setColorAt(0, parseColor(a[0].toString(), where));
+        g.setColorAt(1, parseColor(a[1].toString(), where));
+        return g;
+    }
+    return fallback;
+}
+
+std::vector<QColor> colorList(const QJsonObject& o, const QString& key, const QString& where) {
+    std::vector<QColor> colours;
+    for (const QJsonValue v : o.value(key).toArray())
+        colours.push_back(parseColor(v.toString(), where));
+    if (colours.empty()) throw Error(where + ": \"" + key + "\" must list at least one colour");
+    return colours;
+}
+
+TextStyle textStyle(const QJsonObject& o, const QString& where) {
+    TextStyle s;
+    s.family = string(o, "font", s.family);
+    s.pixelSize = number(o, "size", 0);
+    s.bold = boolean(o, "bold", true);
+    s.color = colorParam(o, "color", Qt::black, where);
+    s.outline = colorParam(o, "outline", kInk, where);
+    s.outlineWidth = number(o, "outlineWidth", 0);
+    s.align = string(o, "align", "center");
+    s.letterSpacing = number(o, "letterSpacing", 0);
+    return s;
+}
+
+void drawShape(QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
+    const QString kind = o.value("draw").toString();
+    QPainterPath path;
+    if (kind == "ellipse") {
+        path.addEllipse(r);
+    } else if (kind == "roundRect") {
+        const double radius = number(o, "radius", std::min(r.width(), r.height()) / 4);
+        path.addRoundedRect(r, radius, radius);
+    } else {
+        path.addRect(r);
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    fillAndOutline(p, path, brushParam(o, "fill", r, Qt::NoBrush, c.place.where), number(o, "outline", 0));
+    p.restore();
+}
+
+const std::map<QString, DrawFn>& drawers() {
+    static const std::map<QString, DrawFn> table = {
+        {"rect", drawShape},
+        {"roundRect", drawShape},
+        {"ellipse", drawShape},
+        {"svg",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing);
+             p.setRenderHint(QPainter::SmoothPixmapTransform);
+             c.studio.openMoji.draw(p, string(o, "emoji"), string(o, "style", "color"), r,
+                                    boolean(o, "mirror", false));
+             p.restore();
+         }},
+        {"picture",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
+             const QString id = string(o, "id");
+             const PictureRecipe* other = c.studio.recipes.find(id);
+             if (!other) throw Error(QString("no recipe for picture '%1'").arg(id));
+             // Keep the other picture's proportions inside the place.
+             const double scale =
+                 std::min(r.width() / other->size.width(), r.height() / other->size.height());
+             const QSizeF s = QSizeF(other->size) * scale;
+             const QRectF target(r.center().x() - s.width() / 2, r.center().y() - s.height() / 2, s.width(),
+                                 s.height());
+             drawRecipe(p, *other, target, c.studio, c.depth + 1);
+         }},
+        {"dog",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext&) {
+             DogLook look;
+             look.pose = string(o, "pose", look.pose);
+             look.facingLeft = string(o, "facing", "right") == "left";
+             look.carry = string(o, "carry");
+             look.pawUp = boolean(o, "pawUp", false);
+             look.signText = string(o, "sign", look.signText);
+             drawDog(p, r, look, string(o, "align", "bottom"));
+         }},
+        {"child",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext&) {
+             ChildLook look;
+             look.who = string(o, "who", look.who);
+             look.pose = string(o, "pose", look.pose);
+             look.facingLeft = string(o, "facing", "right") == "left";
+             drawChild(p, r, look, string(o, "align", "bottom"));
+         }},
+        {"computer",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
+             drawComputer(p, r, colorParam(o, "hat", Qt::black, c.place.where));
+         }},
+        {"mousePhoto", [](QPainter& p, const QJsonObject&, const QRectF& r,
+                          const ObjectContext&) { drawMousePhoto(p, r); }},
+        {"loudspeaker", [](QPainter& p, const QJsonObject&, const QRectF& r,
+                           const ObjectContext&) { drawLoudspeaker(p, r); }},
+        {"hammock",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
+             drawHammock(p, r, string(o, "layer"),
+                         colorParam(o, "cloth", QColor(0xE0, 0x3A, 0x3A), c.place.where));
+         }},
+        {"tower",
+         [](QPainter& p, const QJsonObject&, const QRectF& r, const ObjectContext&) { drawTower(p, r); }},
+        {"stick",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext&) {
+             drawStick(p, r, string(o, "direction", "up"), number(o, "width", 5));
+         }},
+        {"bone",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext&) {
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing);
+             const double thickness = number(o, "thickness", r.height() * 0.32);
+             const double pad = thickness * 0.65 + 2;
+             drawBone(p, QPointF(r.left() + pad, r.center().y()), QPointF(r.right() - pad, r.center().y()),
+                      thickness, number(o, "outline", 2), boolean(o, "bitten", false));
+             p.restore();
+         }},
+        {"beachBall",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
+             const auto panels = colorList(o, "panels", c.place.where);
+             drawBeachBall(p, r, panels, colorParam(o, "centre", panels.front(), c.place.where),
+                           static_cast<int>(number(o, "count", 6)));
+         }},
+        {"text",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
+             drawText(p, r, string(o, "text"), textStyle(o, c.place.where));
+         }},
+        {"rainbowText",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
+             drawRainbowText(p, r, string(o, "text"), colorList(o, "colors", c.place.where),
+                             textStyle(o, c.place.where));
+         }},
+    };
+    return table;
+}
+
+QString kindList() {
+    QStringList names;
+    for (const auto& [name, fn] : drawers())
+        names << name;
+    return names.join(", ");
+}
+
+void fillBackground(QPainter& p, const PictureRecipe& recipe, const QRectF& full) {
+    const QJsonValue& bg = recipe.background;
+    if (bg.isString() && bg.toString() == "transparent") return;
+    QJsonObject holder;
+    holder.insert("fill", bg.isObject() ? bg.toObject().value("gradient") : bg);
+    if (bg.isObject()) holder.insert("fillDirection", bg.toObject().value("direction"));
+    p.fillRect(full, brushParam(holder, "fill", full, Qt::NoBrush, recipe.where() + ": background"));
+}
+
+} // namespace
+
+void drawRecipe(QPainter& p, const PictureRecipe& recipe, const QRectF& target, const Studio& studio,
+                int depth) {
+    if (depth > 8) throw Error(recipe.where() + ": pictures include each other in a loop");
+    const QRectF full(QPointF(0, 0), QSizeF(recipe.size));
+    p.save();
+    p.translate(target.topLeft());
+    p.scale(target.width() / full.width(), target.height() / full.height());
+    p.setClipRect(full, Qt::IntersectClip);
+    fillBackground(p, recipe, full);
+    for (qsizetype i = 0; i < recipe.objects.size(); ++i) {
+        const QJsonObject o = recipe.objects[i].toObject();
+        const QString kind = o.value("draw").toString();
+        const QString where = QString("%1, object %2 (%3)").arg(recipe.where()).arg(i + 1).arg(kind);
+        ObjectContext ctx{studio, PlaceContext{studio.layouts, full.size(), where}, depth};
+        try {
+            const auto it = drawers().find(kind);
+            if (it == drawers().end())
+                throw Error(QString("unknown kind of object; known are: %1").arg(kindList()));
+            const QRectF rect = resolveRect(o.value("rect"), ctx.place);
+            p.save();
+            if (o.contains("opacity")) p.setOpacity(number(o, "opacity", 1));
+            if (o.contains("rotate")) {
+                p.translate(rect.center());
+                p.rotate(number(o, "rotate", 0));
+                p.translate(-rect.center());
+            }
+            it->second(p, o, rect, ctx);
+            p.restore();
+        } catch (const Error& e) {
+            const QString msg = e.message();
+            throw Error(msg.startsWith(where) ? msg : where + ": " + msg);
+        }
+    }
+    p.restore();
+}
+
+QImage renderRecipe(const PictureRecipe& recipe, const Studio& studio) {
+    QImage image(recipe.size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        drawRecipe(p, recipe, QRectF(QPointF(0, 0), QSizeF(recipe.size)), studio);
+    }
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace kk::assetgen

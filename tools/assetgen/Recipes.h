@@ -1,0 +1,32 @@
+#pragma once
+// The picture recipes of assets/pictures/*.json (see assets/README.md): per picture its id, its
+// size in pixels, its background and the objects it shows, in drawing order.
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QSize>
+#include <QString>
+#include <map>
+#include <vector>
+
+namespace kk::assetgen {
+
+struct PictureRecipe {
+    QString id; // "shared/klaar"; for a sheet picture its file name, "04R.gif"
+    QSize size;
+    QJsonValue background; // "transparent", "#RRGGBB" or {"gradient": [top, bottom]}
+    QJsonArray objects;
+    QString file; // the recipe file, for messages
+
+    QString where() const;
+};
+
+struct RecipeBook {
+    std::map<QString, PictureRecipe> pictures; // by id, sorted
+    std::vector<PictureRecipe> sheets;         // figuren/*.gif
+
+    static RecipeBook load(const QString& assetsDir);
+    const PictureRecipe* find(const QString& id) const;
+};
+
+} // namespace kk::assetgen

@@ -1,0 +1,116 @@
+#include "SoundStage.h"
+
+#include "Error.h"
+#include "Json.h"
+#include "Parallel.h"
+#include "Speech.h"
+#include "Synth.h"
+#include "Wav.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <atomic>
+#include <cstdio>
+#include <set>
+#include <thread>
+
+namespace kk::assetgen {
+
+namespace {
+
+// One loudness for everything the child hears (about -17 dBFS RMS of the sounding part).
+constexpr double kTargetRms = 0.14;
+
+struct SoundEntry {
+    QString file;
+    QJsonObject spec;
+    QString where;
+};
+
+std::uint32_t seedFor(const QString& file) {
+    const QByteArray h = QCryptographicHash::hash(file.toLower().toUtf8(), QCryptographicHash::Sha1);
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(h[0])) << 24 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(h[1])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(h[2])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(h[3]));
+}
+
+} // namespace
+
+void generateSounds(const QString& assetsDir, const QString& outDir) {
+    QStringList paths;
+    QDirIterator it(assetsDir + "/sounds", {"*.json"}, QDir::Files);
+    while (it.hasNext())
+        paths << it.next();
+    std::sort(paths.begin(), paths.end());
+
+    VoiceSettings voice;
+    std::vector<SoundEntry> speech, synthesised;
+    std::set<QString> seen;
+    for (const QString& path : paths) {
+        const QJsonObject root = readJsonFile(path).object();
+        const QString rel = QDir(assetsDir).relativeFilePath(path);
+        if (root.contains("voice")) {
+            const QJsonObject v = root.value("voice").toObject();
+            voice.voice = string(v, "name", voice.voice);
+            voice.rate = static_cast<int>(number(v, "rate", voice.rate));
+            voice.pitch = static_cast<int>(number(v, "pitch", voice.pitch));
+            voice.range = static_cast<int>(number(v, "range", voice.range));
+            voice.wordGap = static_cast<int>(number(v, "wordGap", voice.wordGap));
+        }
+        for (const QJsonValue v : root.value("sounds").toArray()) {
+            const QJsonObject o = v.toObject();
+            SoundEntry e{o.value("file").toString(), o, {}};
+            e.where = QString("sound '%1' (assets/%2)").arg(e.file, rel);
+            if (!e.file.endsWith(".wav") || e.file.contains('/') || e.file.contains('\\'))
+                throw Error(e.where + ": \"file\" is a plain name ending in .wav");
+            if (!seen.insert(e.file.toLower()).second)
+                throw Error(e.where + ": the same file is listed twice (names match without regard to case)");
+            if (o.contains("say"))
+                speech.push_back(e);
+            else if (o.contains("voices") || o.contains("tune"))
+                synthesised.push_back(e);
+            else
+                throw Error(e.where + ": needs \"say\" (speech), \"voices\" or \"tune\"");
+        }
+    }
+
+    const QString dir = outDir + "/geluiden";
+    QDir().mkpath(dir);
+    std::atomic<int> done{0};
+    // espeak-ng is not reentrant: all speech on one thread, the synthesis on the others.
+    std::exception_ptr speechError;
+    std::thread speaker([&] {
+        try {
+            Speaker s(voice);
+            for (const SoundEntry& e : speech) {
+                std::vector<float> samples = s.speak(e.spec.value("say").toString());
+                normalise(samples, kTargetRms);
+                writeWav(dir + "/" + e.file, samples);
+                ++done;
+            }
+        } catch (...) {
+            speechError = std::current_exception();
+        }
+    });
+    try {
+        parallelFor(synthesised.size(), [&](std::size_t i) {
+            const SoundEntry& e = synthesised[i];
+            std::vector<float> samples = synthesize(e.spec, seedFor(e.file), e.where);
+            normalise(samples, number(e.spec, "loudness", 1.0) * kTargetRms);
+            writeWav(dir + "/" + e.file, samples);
+            ++done;
+        });
+    } catch (...) {
+        speaker.join();
+        throw;
+    }
+    speaker.join();
+    if (speechError) std::rethrow_exception(speechError);
+    std::fprintf(stderr, "assetgen: sounds %d/%zu\n", done.load(), speech.size() + synthesised.size());
+}
+
+} // namespace kk::assetgen

@@ -1,0 +1,48 @@
+#include "Svg.h"
+
+#include "Error.h"
+
+#include <QFile>
+#include <QSvgRenderer>
+
+namespace kk::assetgen {
+
+QByteArray OpenMoji::file(const QString& style, const QString& hexcode) const {
+    const QString path = QString("%1/%2/svg/%3.svg").arg(m_dir, style, hexcode.toUpper());
+    const std::lock_guard lock(m_mutex);
+    auto it = m_cache.find(path);
+    if (it != m_cache.end()) return it->second;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Error(QString("missing OpenMoji picture %1 (run npm ci in assets/)").arg(path));
+    return m_cache.emplace(path, f.readAll()).first->second;
+}
+
+void OpenMoji::draw(QPainter& p, const QString& hexcode, const QString& style, const QRectF& rect,
+                    bool mirror) const {
+    if (style != "black" && style != "color")
+        throw Error(QString("OpenMoji style must be \"black\" or \"color\", not '%1'").arg(style));
+    QSvgRenderer renderer(file(style, hexcode));
+    if (!renderer.isValid())
+        throw Error(QString("OpenMoji picture %1 (%2) cannot be read").arg(hexcode, style));
+    // The outline layer is the same in both styles: fit by it, plus the 2-unit line width.
+    QRectF bounds = renderer.elementExists("line") ? renderer.boundsOnElement("line") : QRectF();
+    if (bounds.isEmpty()) bounds = renderer.viewBoxF();
+    bounds.adjust(-1.2, -1.2, 1.2, 1.2);
+    const double scale = std::min(rect.width() / bounds.width(), rect.height() / bounds.height());
+    const QSizeF drawn = bounds.size() * scale;
+    const QPointF topLeft(rect.center().x() - drawn.width() / 2, rect.center().y() - drawn.height() / 2);
+
+    p.save();
+    p.translate(topLeft);
+    if (mirror) {
+        p.translate(drawn.width(), 0);
+        p.scale(-1, 1);
+    }
+    p.scale(scale, scale);
+    p.translate(-bounds.topLeft());
+    renderer.render(&p, renderer.viewBoxF());
+    p.restore();
+}
+
+} // namespace kk::assetgen

@@ -1,0 +1,32 @@
+#pragma once
+// OpenMoji pictures (node_modules/openmoji): the black outline set for uncoloured drawings and the
+// colour set for coloured copies. Both are fitted by the bounds of their common outline layer, so
+// that a coloured copy drawn at the same place covers its outline exactly.
+
+#include <QByteArray>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <map>
+#include <mutex>
+
+namespace kk::assetgen {
+
+class OpenMoji {
+  public:
+    explicit OpenMoji(QString packageDir) : m_dir(std::move(packageDir)) {}
+
+    // Draws emoji `hexcode` ("1F9B4") in style "black" or "color" into rect, keeping its aspect,
+    // centred. Throws Error when the file is missing or unreadable.
+    void draw(QPainter& p, const QString& hexcode, const QString& style, const QRectF& rect,
+              bool mirror) const;
+
+  private:
+    QByteArray file(const QString& style, const QString& hexcode) const;
+
+    QString m_dir;
+    mutable std::mutex m_mutex;
+    mutable std::map<QString, QByteArray> m_cache;
+};
+
+} // namespace kk::assetgen
