@@ -5,6 +5,8 @@
 
 #include <QLinearGradient>
 #include <QtMath>
+#include <algorithm>
+#include <cmath>
 
 namespace kk::assetgen {
 
@@ -50,10 +52,23 @@ void drawChild(QPainter& p, const QRectF& target, const ChildLook& look, const Q
             QString("unknown child pose '%1' (stand, wave, waveBoth, run, hold, balance)").arg(look.pose));
     }
     const QRectF design(-8, 0, 76, 142);
+    QRectF box = target;
+    if (look.handAt) {
+        const double s = std::min(target.width() / design.width(), target.height() / design.height());
+        const double top = target.bottom() - design.height() * s;
+        const double yd = (look.handAt->y() - top) / s;
+        const double angle = std::acos(std::clamp((yd - 47) / 30, -1.0, 1.0));
+        l.rightArm = qRadiansToDegrees(angle);
+        l.lean = 0;
+        const double xd = 39 + 30 * std::sin(angle) - design.left();
+        const double w = design.width() * s;
+        const double left = look.facingLeft ? look.handAt->x() - w + xd * s : look.handAt->x() - xd * s;
+        box = QRectF(left, top, w, design.height() * s);
+    }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     // Children run or hold out their hand to the viewer's right; mirrored for the left.
-    p.setTransform(fitTransform(design, target, look.facingLeft, align), true);
+    p.setTransform(fitTransform(design, box, look.facingLeft, align), true);
     p.translate(30, 140);
     p.rotate(l.lean);
     p.translate(-30, -140);

@@ -30,7 +30,8 @@ struct Pose {
     QPointF nearLegs[2][2]; // [front, back][hip, foot]
     QPointF farLegs[2][2];
     QPointF tailFrom{27, 52}, tailControl{12, 48}, tailTo{13, 31};
-    double earSwing = 0; // degrees the ear swings back (running)
+    double earSwing = 0;        // degrees the ear swings back (running)
+    QPointF earAnchor{-4, -10}; // where the ear hangs from, from the head's centre
     QRectF box{2, 8, 118, 93};
 };
 
@@ -42,7 +43,7 @@ Pose poseFor(const DogLook& look) {
         p.nearLegs[1][0] = {34, 62}, p.nearLegs[1][1] = {31, 96};
         p.farLegs[0][0] = {67, 62}, p.farLegs[0][1] = {68, 95};
         p.farLegs[1][0] = {43, 62}, p.farLegs[1][1] = {42, 95};
-        if (n == "sign") p.box = QRectF(2, -34, 182, 135);
+        if (n == "sign") p.box = QRectF(2, -26, 166, 127);
     } else if (n == "run") {
         p.bodyCentre = {52, 54};
         p.neckFrom = {70, 50};
@@ -60,6 +61,8 @@ Pose poseFor(const DogLook& look) {
         p.head = {90, 76};
         p.headRadius = 14;
         p.snoutAngle = 38;
+        p.earSwing = -30;
+        p.earAnchor = {-9, -7};
         p.nearLegs[0][0] = {72, 62}, p.nearLegs[0][1] = {74, 97};
         p.nearLegs[1][0] = {32, 60}, p.nearLegs[1][1] = {27, 97};
         p.farLegs[0][0] = {64, 62}, p.farLegs[0][1] = {64, 96};
@@ -81,6 +84,7 @@ Pose poseFor(const DogLook& look) {
     } else {
         throw Error(QString("unknown dog pose '%1' (stand, run, sniff, lie, sign)").arg(n));
     }
+    if (!look.carry.isEmpty()) p.box.setRight(p.box.right() + 10);
     return p;
 }
 
@@ -97,22 +101,25 @@ void drawBone(QPainter& p, QPointF a, QPointF b, double thickness, double lineWi
     p.save();
     p.translate(a);
     p.rotate(-axis.angle());
-    const double knob = thickness * 0.62 + length * 0.07;
+    const double knob = thickness * 0.6;
+    const double spread = thickness * 0.5;
     QPainterPath bone;
-    bone.addRoundedRect(QRectF(knob * 0.6, -thickness / 2, length - knob * 1.2, thickness), thickness * 0.3,
-                        thickness * 0.3);
-    for (double x : {knob * 0.75, length - knob * 0.75})
-        for (double y : {-knob * 0.62, knob * 0.62})
-            bone.addEllipse(QPointF(x, y), knob, knob);
-    bone = bone.simplified();
+    bone.addRoundedRect(QRectF(knob, -thickness / 2, length - 2 * knob, thickness), thickness * 0.2,
+                        thickness * 0.2);
+    for (double x : {knob, length - knob})
+        for (double y : {-spread, spread}) {
+            QPainterPath k;
+            k.addEllipse(QPointF(x, y), knob, knob);
+            bone = bone.united(k);
+        }
     if (bitten) {
         QPainterPath bite;
-        const double r = thickness * 0.42 + length * 0.035;
+        const double r = thickness * 0.55;
         for (int i = 0; i < 3; ++i)
-            bite.addEllipse(QPointF(length * 0.42 + i * r * 1.25, -thickness / 2 - r * 0.25), r, r);
+            bite.addEllipse(QPointF(length * 0.36 + i * r * 1.35, -thickness / 2 - r * 0.05), r, r);
         bone = bone.subtracted(bite);
     }
-    QLinearGradient shade(0, -knob * 1.5, 0, knob * 1.5);
+    QLinearGradient shade(0, -knob - spread, 0, knob + spread);
     shade.setColorAt(0, kBone.lighter(104));
     shade.setColorAt(1, kBone.darker(110));
     fillAndOutline(p, bone, shade, lineWidth);
@@ -184,8 +191,9 @@ void drawDog(QPainter& painter, const QRectF& target, const DogLook& look, const
 
     // Ear: a floppy teardrop hanging from the back of the head.
     painter.save();
-    painter.translate(pose.head + QPointF(-4, -10));
+    painter.translate(pose.head + pose.earAnchor);
     painter.rotate(pose.earSwing + pose.snoutAngle * 0.5);
+    painter.scale(0.85, 0.85);
     QPainterPath ear(QPointF(0, 0));
     ear.cubicTo(QPointF(-12, 2), QPointF(-13, 20), QPointF(-6, 25));
     ear.cubicTo(QPointF(-1, 28), QPointF(5, 14), QPointF(6, 3));
@@ -216,16 +224,18 @@ void drawDog(QPainter& painter, const QRectF& target, const DogLook& look, const
 
     const QPointF mouth = pose.head + rotated({18, 10}, pose.snoutAngle);
     if (look.carry == "bone" || look.carry == "thickBone") {
+        // Held crosswise in the mouth, below the nose, sticking out in front.
         const bool thick = look.carry == "thickBone";
         const QPointF along = rotated({1, 0}, pose.snoutAngle);
-        drawBone(painter, mouth - along * 15, mouth + along * 13, thick ? 9.5 : 4.2, 1.6);
+        const QPointF at = mouth + rotated({2, thick ? 4 : 2.5}, pose.snoutAngle);
+        drawBone(painter, at - along * 9, at + along * 17, thick ? 9 : 4.5, 1.5);
     } else if (!look.carry.isEmpty()) {
         throw Error(QString("unknown thing for the dog to carry '%1' (bone, thickBone)").arg(look.carry));
     }
 
     if (look.pose == "sign") {
         // A stick held in the mouth, the turquoise sign on top.
-        const QRectF sign(104, -32, 78, 36);
+        const QRectF sign(100, -24, 66, 31);
         fillAndOutline(painter,
                        capsule(mouth + QPointF(-3, 2), QPointF(sign.center().x(), sign.bottom() - 2), 4.5),
                        QColor(0xB9, 0x7A, 0x45), 1.6);
@@ -237,7 +247,7 @@ void drawDog(QPainter& painter, const QRectF& target, const DogLook& look, const
         fillAndOutline(painter, board, g, 2.2);
         QFont f("DejaVu Sans");
         f.setBold(true);
-        f.setPixelSize(22);
+        f.setPixelSize(20);
         painter.setFont(f);
         painter.setPen(Qt::white);
         painter.drawText(sign.translated(0, -1), Qt::AlignCenter, look.signText);

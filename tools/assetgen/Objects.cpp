@@ -124,8 +124,9 @@ const std::map<QString, DrawFn>& drawers() {
              drawDog(p, r, look, string(o, "align", "bottom"));
          }},
         {"child",
-         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext&) {
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
              ChildLook look;
+             if (o.contains("handAt")) look.handAt = resolvePoint(o.value("handAt"), c.place);
              look.who = string(o, "who", look.who);
              look.pose = string(o, "pose", look.pose);
              look.facingLeft = string(o, "facing", "right") == "left";
@@ -154,8 +155,8 @@ const std::map<QString, DrawFn>& drawers() {
          [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext&) {
              p.save();
              p.setRenderHint(QPainter::Antialiasing);
-             const double thickness = number(o, "thickness", r.height() * 0.32);
-             const double pad = thickness * 0.65 + 2;
+             const double thickness = number(o, "thickness", r.height() * 0.42);
+             const double pad = 2;
              drawBone(p, QPointF(r.left() + pad, r.center().y()), QPointF(r.right() - pad, r.center().y()),
                       thickness, number(o, "outline", 2), boolean(o, "bitten", false));
              p.restore();
