@@ -1,12 +1,16 @@
 #include "app/ScreenCatalog.h"
 
 #include "app/frmOPSTART.h"
+#include "exercises/sheet04/frmOPGAVE0004.h"
+#include "exercises/sheet04/frmOPGAVE0004y.h"
 
 namespace kk {
 
 const std::vector<ScreenEntry>& screenCatalog() {
     static const std::vector<ScreenEntry> screens = {
-        {"frmOPSTART", [] -> Form& { return frmOPSTART(); }},
+        {"frmOPSTART", []() -> Form& { return frmOPSTART(); }},
+        {"frmOPGAVE0004", []() -> Form& { return frmOPGAVE0004(); }},
+        {"frmOPGAVE0004y", []() -> Form& { return frmOPGAVE0004y(); }},
     };
     return screens;
 }
