@@ -15,12 +15,12 @@ struct Note {
 };
 
 // A falling major third (E6, then C6), the second note struck while the first still rings. Each
-// note is a sine with a little octave overtone for a bell-like colour, a 3 ms attack (no click)
+// note is a sine with a little octave overtone for a bell-like colour, a smooth 6 ms attack (no click)
 // and an exponential decay; the whole ends in a short fade so the last sample is silent.
 PcmSound synthesize() {
     constexpr double kLengthMs = 250.0;
     constexpr Note kNotes[] = {{0.0, 1318.51, 0.30}, {90.0, 1046.50, 0.34}};
-    constexpr double kAttackMs = 3.0;
+    constexpr double kAttackMs = 6.0;
     constexpr double kDecayPerMs = 1.0 / 45.0;
     constexpr double kFadeMs = 20.0;
 
@@ -33,7 +33,8 @@ PcmSound synthesize() {
         for (const Note& note : kNotes) {
             const double t = ms - note.startMs;
             if (t < 0.0) continue;
-            const double envelope = std::min(t / kAttackMs, 1.0) * std::exp(-t * kDecayPerMs);
+            const double rise = t < kAttackMs ? 0.5 - 0.5 * std::cos(std::numbers::pi * t / kAttackMs) : 1.0;
+            const double envelope = rise * std::exp(-t * kDecayPerMs);
             const double phase = 2.0 * std::numbers::pi * note.hz * t / 1000.0;
             v += note.amplitude * envelope * (std::sin(phase) + 0.25 * std::sin(2.0 * phase));
         }
