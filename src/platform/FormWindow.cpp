@@ -86,7 +86,7 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // Real child widgets (the text box) follow the scale.
     for (Control* c : form_.controls())
-        c->resized();
+        if (c->kind() == ControlKind::TextBox) c->resized();
 }
 
 Control* FormWindow::hit(QPointF devicePos) const {
