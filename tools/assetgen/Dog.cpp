@@ -128,6 +128,8 @@ void drawBone(QPainter& p, QPointF a, QPointF b, double thickness, double lineWi
 
 void drawDog(QPainter& painter, const QRectF& target, const DogLook& look, const QString& align) {
     const Pose pose = poseFor(look);
+    if (!look.carry.isEmpty() && look.carry != "bone" && look.carry != "thickBone")
+        throw Error(QString("unknown thing for the dog to carry '%1' (bone, thickBone)").arg(look.carry));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(fitTransform(pose.box, target, look.facingLeft, align), true);
@@ -229,8 +231,6 @@ void drawDog(QPainter& painter, const QRectF& target, const DogLook& look, const
         const QPointF along = rotated({1, 0}, pose.snoutAngle);
         const QPointF at = mouth + rotated({2, thick ? 4 : 2.5}, pose.snoutAngle);
         drawBone(painter, at - along * 9, at + along * 17, thick ? 9 : 4.5, 1.5);
-    } else if (!look.carry.isEmpty()) {
-        throw Error(QString("unknown thing for the dog to carry '%1' (bone, thickBone)").arg(look.carry));
     }
 
     if (look.pose == "sign") {

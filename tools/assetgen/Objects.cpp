@@ -202,7 +202,7 @@ void drawRecipe(QPainter& p, const PictureRecipe& recipe, const QRectF& target, 
                 int depth) {
     if (depth > 8) throw Error(recipe.where() + ": pictures include each other in a loop");
     const QRectF full(QPointF(0, 0), QSizeF(recipe.size));
-    p.save();
+    const SavedState whole(p);
     p.translate(target.topLeft());
     p.scale(target.width() / full.width(), target.height() / full.height());
     p.setClipRect(full, Qt::IntersectClip);
@@ -217,7 +217,7 @@ void drawRecipe(QPainter& p, const PictureRecipe& recipe, const QRectF& target, 
             if (it == drawers().end())
                 throw Error(QString("unknown kind of object; known are: %1").arg(kindList()));
             const QRectF rect = resolveRect(o.value("rect"), ctx.place);
-            p.save();
+            const SavedState state(p);
             if (o.contains("opacity")) p.setOpacity(number(o, "opacity", 1));
             if (o.contains("rotate")) {
                 p.translate(rect.center());
@@ -225,13 +225,11 @@ void drawRecipe(QPainter& p, const PictureRecipe& recipe, const QRectF& target, 
                 p.translate(-rect.center());
             }
             it->second(p, o, rect, ctx);
-            p.restore();
         } catch (const Error& e) {
             const QString msg = e.message();
             throw Error(msg.startsWith(where) ? msg : where + ": " + msg);
         }
     }
-    p.restore();
 }
 
 QImage renderRecipe(const PictureRecipe& recipe, const Studio& studio) {

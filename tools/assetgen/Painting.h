@@ -31,6 +31,18 @@ struct PaintContext {
 QColor parseColor(const QString& text, const QString& where);
 QColor colorParam(const QJsonObject& o, const QString& key, const QColor& fallback, const QString& where);
 
+// Saves the painter's state and restores it on leaving the scope, also when a drawing fails.
+class SavedState {
+  public:
+    explicit SavedState(QPainter& p) : m_p(p) { m_p.save(); }
+    ~SavedState() { m_p.restore(); }
+    SavedState(const SavedState&) = delete;
+    SavedState& operator=(const SavedState&) = delete;
+
+  private:
+    QPainter& m_p;
+};
+
 // Outline pen of a drawing whose characteristic size is `size` pixels.
 QPen inkPen(double width);
 

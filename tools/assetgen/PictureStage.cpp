@@ -53,8 +53,12 @@ void generatePictures(const Studio& studio, const QString& outDir) {
     std::set<QString> transparentUses;
     std::map<QString, QString> tpcUser;
     for (const PictureUse& use : studio.layouts.pictureUses()) {
-        if (!studio.recipes.find(use.picture))
+        const PictureRecipe* recipe = studio.recipes.find(use.picture);
+        if (!recipe)
             throw Error(QString("no recipe for picture '%1' (used by %2)").arg(use.picture, use.usedBy));
+        if (recipe->helper)
+            throw Error(QString("%1: a helper picture, drawn only inside others, yet used by %2")
+                            .arg(recipe->where(), use.usedBy));
         if (studio.layouts.control(use.usedBy).kind == "transpicture")
             tpcUser.emplace(use.picture, use.usedBy);
     }

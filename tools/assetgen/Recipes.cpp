@@ -29,6 +29,7 @@ PictureRecipe parseRecipe(const QJsonObject& o, const QString& idKey, const QStr
     r.background = o.value("background");
     if (r.background.isUndefined()) r.background = QString("transparent");
     r.objects = o.value("objects").toArray();
+    r.helper = o.value("helper").toBool(false);
     return r;
 }
 

@@ -16,7 +16,8 @@ struct PictureRecipe {
     QSize size;
     QJsonValue background; // "transparent", "#RRGGBB" or {"gradient": [top, bottom]}
     QJsonArray objects;
-    QString file; // the recipe file, for messages
+    QString file;        // the recipe file, for messages
+    bool helper = false; // drawn only inside other pictures, not written out
 
     QString where() const;
 };

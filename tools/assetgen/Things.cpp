@@ -118,6 +118,8 @@ void drawLoudspeaker(QPainter& p, const QRectF& target) {
 }
 
 void drawHammock(QPainter& p, const QRectF& t, const QString& layer, const QColor& cloth) {
+    if (layer != "back" && layer != "front")
+        throw Error(QString("unknown hammock layer '%1' (back, front)").arg(layer));
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const double line = std::clamp(t.height() / 40.0, 1.2, 3.0);
@@ -147,7 +149,7 @@ void drawHammock(QPainter& p, const QRectF& t, const QString& layer, const QColo
         inside.quadTo(QPointF(t.center().x(), endL.y() + sag * 0.55), endR);
         inside.quadTo(QPointF(t.center().x(), endL.y() + sag * 1.25), endL);
         p.drawPath(inside);
-    } else if (layer == "front") {
+    } else {
         QPainterPath front(endL);
         front.quadTo(QPointF(t.center().x(), endL.y() + sag * 0.95), endR);
         front.quadTo(QPointF(t.center().x(), endL.y() + sag * 1.45), endL);
@@ -164,8 +166,6 @@ void drawHammock(QPainter& p, const QRectF& t, const QString& layer, const QColo
             p.drawLine(QPointF(x, t.top()), QPointF(x + t.width() * 0.02, t.bottom()));
         }
         p.restore();
-    } else {
-        throw Error(QString("unknown hammock layer '%1' (back, front)").arg(layer));
     }
     p.restore();
 }
