@@ -75,12 +75,12 @@ Pose poseFor(const DogLook& look) {
         p.neckFrom = {74, 58};
         p.head = {92, 42};
         p.nearLegs[0][0] = {76, 66}, p.nearLegs[0][1] = {94, 72};
-        if (look.pawUp) p.nearLegs[0][1] = {96, 50};
+        if (look.pawUp) p.nearLegs[0][0] = {66, 60}, p.nearLegs[0][1] = {63, 24};
         p.farLegs[0][0] = {70, 66}, p.farLegs[0][1] = {86, 74};
         p.nearLegs[1][0] = {34, 66}, p.nearLegs[1][1] = {20, 74};
         p.farLegs[1][0] = {40, 66}, p.farLegs[1][1] = {28, 76};
         p.tailFrom = {24, 60}, p.tailControl = {12, 64}, p.tailTo = {8, 78};
-        p.box = QRectF(2, 24, 118, 58);
+        p.box = QRectF(2, 18, 118, 64);
     } else {
         throw Error(QString("unknown dog pose '%1' (stand, run, sniff, lie, sign)").arg(n));
     }
