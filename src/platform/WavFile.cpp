@@ -126,7 +126,7 @@ double sampleAt(const Bytes& b, std::uint64_t at, const Format& f) {
 
 double monoFrame(const Bytes& b, std::uint64_t data, std::uint64_t frame, const Format& f) {
     const std::uint64_t at = data + frame * static_cast<std::uint64_t>(f.blockAlign);
-    const std::uint64_t step = static_cast<std::uint64_t>(f.bits / 8);
+    const auto step = static_cast<std::uint64_t>(f.bits / 8);
     double sum = 0.0;
     for (int c = 0; c < f.channels; ++c)
         sum += sampleAt(b, at + static_cast<std::uint64_t>(c) * step, f);
