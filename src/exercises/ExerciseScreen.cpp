@@ -14,8 +14,14 @@ void ExerciseScreen::returnToChooser() {
     frmSTART0001().show();
 }
 
+void ExerciseScreen::unloadWithoutReturn() {
+    skipReturn_ = true;
+    unload();
+    skipReturn_ = false;
+}
+
 void ExerciseScreen::Form_Unload(int& /*cancel*/) {
-    if (!returnsOnClose_) return;
+    if (!returnsOnClose_ || skipReturn_) return;
     // Started by the finish picture, the unload asked for here does nothing (the screen is
     // already being unloaded) and the chooser is shown twice, which changes nothing.
     unload();

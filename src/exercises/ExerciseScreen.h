@@ -12,6 +12,10 @@ public:
     // back; on the others closing only unloads (the chooser, underneath, remains).
     ExerciseScreen(std::string formName, bool returnsOnClose);
 
+    // Unloads the screen without its return to the chooser: another exercise screen is being
+    // opened over the chooser, which must stay where it is.
+    void unloadWithoutReturn();
+
 protected:
     // The return to the chooser: unload this screen, then bring the chooser (still loaded) to
     // the front. Nothing is stored, scored or reset.
@@ -20,6 +24,7 @@ protected:
 
 private:
     bool returnsOnClose_;
+    bool skipReturn_ = false;
 };
 
 } // namespace kk
