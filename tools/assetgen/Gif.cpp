@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <gif_lib.h>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace kk::assetgen {
@@ -48,9 +49,14 @@ void writeGif(const QImage& source, const QString& path) {
     int colours = 256;
     std::unique_ptr<ColorMapObject, MapFreer> map(GifMakeMapObject(colours, nullptr));
     if (!map) throw Error("out of memory for a GIF palette");
-    if (GifQuantizeBuffer(static_cast<unsigned>(w), static_cast<unsigned>(h), &colours, red.data(),
-                          green.data(), blue.data(), indices.data(), map->Colors) == GIF_ERROR)
-        throw Error(QString("cannot reduce %1 to 256 colours").arg(path));
+    {
+        // giflib's quantiser sorts with a comparator that reads a static variable: one at a time.
+        static std::mutex quantiser;
+        const std::lock_guard lock(quantiser);
+        if (GifQuantizeBuffer(static_cast<unsigned>(w), static_cast<unsigned>(h), &colours, red.data(),
+                              green.data(), blue.data(), indices.data(), map->Colors) == GIF_ERROR)
+            throw Error(QString("cannot reduce %1 to 256 colours").arg(path));
+    }
 
     int err = 0;
     std::unique_ptr<GifFileType, GifCloser> gif(
