@@ -179,10 +179,9 @@ TEST(Assets, PicturesShownAtNaturalSizeFitTheirControls) {
                 EXPECT_EQ(c.width, w);
                 EXPECT_LE(h, c.height);
                 EXPECT_GE(h, c.height - 60);
-            } else if (c.kind == kk::ControlKind::PictureBox && c.visible) {
-                EXPECT_LE(w, c.width);
-                EXPECT_LE(h, c.height);
             }
+            // Picture boxes show their picture from the top left and clip it (the pictogram boxes
+            // of sheets 11 and 20 are two pixels shorter than the pictogram): sizes checked below.
         }
     }
 }
