@@ -33,13 +33,18 @@ void drawMousePhoto(QPainter& p, const QRectF& target) {
     p.setPen(QPen(QColor(0x8A, 0x8E, 0x95), 1.6, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(cable.translated(-1, -1));
 
-    // Shadow under the mouse.
+    // Soft shadow under the mouse, an elliptical fall-off.
     p.setPen(Qt::NoPen);
-    QRadialGradient shadow(QPointF(110, 128), 80);
-    shadow.setColorAt(0, QColor(0, 0, 0, 90));
+    p.save();
+    p.translate(114, 130);
+    p.scale(1, 0.32);
+    QRadialGradient shadow(QPointF(0, 0), 82);
+    shadow.setColorAt(0, QColor(0, 0, 0, 85));
+    shadow.setColorAt(0.6, QColor(0, 0, 0, 35));
     shadow.setColorAt(1, QColor(0, 0, 0, 0));
     p.setBrush(shadow);
-    p.drawEllipse(QPointF(112, 126), 78, 30);
+    p.drawEllipse(QPointF(0, 0), 82, 82);
+    p.restore();
 
     // The body, tilted a little, lit from the top left.
     p.translate(108, 88);
@@ -108,7 +113,7 @@ void drawLoudspeaker(QPainter& p, const QRectF& target) {
     p.drawRoundedRect(QRectF(15, 43, 8, 14), 3, 3);
     const QColor wave(0x1E, 0x66, 0xD0);
     for (int i = 0; i < 3; ++i) {
-        const double r = 18 + i * 17.0;
+        const double r = 16 + i * 14.0;
         QPen pen(wave, 7 - i, Qt::SolidLine, Qt::RoundCap);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
