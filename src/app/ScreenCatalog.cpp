@@ -1,6 +1,9 @@
 #include "app/ScreenCatalog.h"
 
+#include "app/frmEINDE.h"
 #include "app/frmOPSTART.h"
+#include "app/frmPICTO.h"
+#include "app/frmSTART0001.h"
 #include "exercises/sheet04/frmOPGAVE0004.h"
 #include "exercises/sheet04/frmOPGAVE0004y.h"
 #include "exercises/sheet02/frmOPGAVE0002.h"
@@ -28,6 +31,9 @@ namespace kk {
 const std::vector<ScreenEntry>& screenCatalog() {
     static const std::vector<ScreenEntry> screens = {
         {"frmOPSTART", []() -> Form& { return frmOPSTART(); }},
+        {"frmSTART0001", []() -> Form& { return frmSTART0001(); }},
+        {"frmPICTO", []() -> Form& { return frmPICTO(); }},
+        {"frmEINDE", []() -> Form& { return frmEINDE(); }},
         {"frmOPGAVE0004", []() -> Form& { return frmOPGAVE0004(); }},
         {"frmOPGAVE0004y", []() -> Form& { return frmOPGAVE0004y(); }},
         {"frmOPGAVE0002", []() -> Form& { return frmOPGAVE0002(); }},

@@ -1,0 +1,26 @@
+#include "app/frmPICTO.h"
+
+#include "app/frmOPSTART.h"
+#include "platform/Forms.h"
+#include "platform/controls/Frame.h"
+#include "platform/controls/TextBox.h"
+
+namespace kk {
+
+FrmPICTO& frmPICTO() {
+    return Forms::instance().get<FrmPICTO>();
+}
+
+FrmPICTO::FrmPICTO() : Form("frmPICTO") {
+    onClick("Command1", [this](int) { Command1_Click(); });
+}
+
+void FrmPICTO::Command1_Click() {
+    unload();
+    // Still at the name entry: the child goes on typing the name. Once the name is taken the
+    // focus stays where the start page had it.
+    FrmOPSTART& start = frmOPSTART();
+    if (!start.frame("fraOEFENINGEN").visible()) start.textBox("txtNAAM").setFocus();
+}
+
+} // namespace kk
