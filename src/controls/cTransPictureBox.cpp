@@ -24,16 +24,27 @@ std::int16_t narrow16(int value, const std::string& what) {
 
 } // namespace
 
-cTransPictureBox::cTransPictureBox(Form& form, const ControlSpec& spec) : Control(form, spec) {
-    UserControl_Initialize();
-    const std::string usedBy = form.name() + "." + displayName();
-    PropertyBag bag;
+namespace {
+
+PropertyBag settingsOf(const Form& form, const ControlSpec& spec) {
+    const std::string usedBy =
+        form.name() + "." + spec.name + (spec.index >= 0 ? "(" + std::to_string(spec.index) + ")" : "");
     try {
-        bag = storedSettings(spec, usedBy);
+        return cTransPictureBox::storedSettings(spec, usedBy);
     } catch (const std::exception& e) {
         throw std::runtime_error(usedBy + ": " + e.what());
     }
-    UserControl_ReadProperties(bag);
+}
+
+} // namespace
+
+cTransPictureBox::cTransPictureBox(Form& form, const ControlSpec& spec)
+    : cTransPictureBox(form, spec, settingsOf(form, spec)) {}
+
+cTransPictureBox::cTransPictureBox(Form& form, const ControlSpec& spec, const PropertyBag& stored)
+    : Control(form, spec) {
+    UserControl_Initialize();
+    UserControl_ReadProperties(stored);
 }
 
 std::unique_ptr<Control> cTransPictureBox::create(Form& form, const ControlSpec& spec) {

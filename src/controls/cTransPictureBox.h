@@ -31,6 +31,8 @@ class cTransPictureBox final : public Control {
 
     // Creates the instance and loads its stored settings from the layout entry.
     cTransPictureBox(Form& form, const ControlSpec& spec);
+    // Creates the instance at the entry's place and size and loads the given stored settings.
+    cTransPictureBox(Form& form, const ControlSpec& spec, const PropertyBag& stored);
     // The factory the forms use for the kind (see installGameControls).
     static std::unique_ptr<Control> create(Form& form, const ControlSpec& spec);
 
