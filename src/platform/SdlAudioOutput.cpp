@@ -105,6 +105,7 @@ void SdlAudioOutput::fill(void* self, std::uint8_t* stream, int length) {
     if (out.sound_ && !out.delivered_) {
         const auto& samples = out.sound_->samples;
         copied = std::min(room, samples.size() - out.position_);
+        if (out.position_ == 0 && copied > 0) out.firstCopiedAt_ = std::chrono::steady_clock::now();
         std::memcpy(stream, samples.data() + out.position_, copied * sizeof(std::int16_t));
         out.position_ += copied;
         if (out.position_ == samples.size()) {
@@ -131,6 +132,7 @@ void SdlAudioOutput::start(std::shared_ptr<const PcmSound> sound) {
         position_ = 0;
         delivered_ = !sound_ || sound_->samples.empty();
         startedAt_ = now;
+        firstCopiedAt_ = {};
         heardUntil_ = now;
         giveUpAt_ = now + std::chrono::milliseconds(sound_ ? sound_->durationMs() : 0) + kStallMargin;
     }
@@ -156,6 +158,11 @@ void SdlAudioOutput::waitUntilEnded() {
     // cost nothing next to the length of a sound.
     while (isPlaying())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+std::chrono::steady_clock::time_point SdlAudioOutput::firstSamplesCopiedAt() const {
+    DeviceLock lock(device_);
+    return firstCopiedAt_;
 }
 
 bool SdlAudioOutput::isPlaying() const {

@@ -25,6 +25,9 @@ class SdlAudioOutput final : public AudioOutput {
 
     // Samples per device buffer, as the device was opened.
     [[nodiscard]] int bufferSamples() const { return bufferSamples_; }
+    // When the audio callback first copied samples of the current sound, or a default time point
+    // while it has not (yet); the benchmarks take the start latency of the sound call from it.
+    [[nodiscard]] std::chrono::steady_clock::time_point firstSamplesCopiedAt() const;
 
   private:
     using TimePoint = std::chrono::steady_clock::time_point;
@@ -43,6 +46,7 @@ class SdlAudioOutput final : public AudioOutput {
     std::shared_ptr<const PcmSound> sound_;
     std::size_t position_ = 0;
     TimePoint startedAt_{};
+    TimePoint firstCopiedAt_{};
     bool delivered_ = false; // the last sample has been handed to the device
     TimePoint heardUntil_{}; // when that sample will have left the device
     TimePoint giveUpAt_{};   // a device that stops pulling samples must not hang the game

@@ -1,0 +1,174 @@
+// The table of a benchmark run: reads the sample lines that the benchmarks printed
+// ("KKBENCH <figure> <value>"), the notes ("KKNOTE <text>") and the failures that bench/run.sh
+// recorded ("KKFAIL <figure>[,<figure>...] <why>"), and prints one Markdown row per figure: how many samples,
+// median, min, max, the target and whether it is met. Figures that should be there and are not
+// are listed as not run.
+
+#include "Benchmarks.h"
+#include "Stats.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kk::bench {
+
+namespace {
+
+enum class Judge { Median, P99, Max };
+
+struct Figure {
+    std::string id; // a sample figure, or with a trailing '.' every figure that starts with it
+    std::string title;
+    std::string unit;
+    Judge judge;
+    double target;
+    bool expected; // listed as not run when it has no samples
+};
+
+const std::vector<Figure>& figures() {
+    static const std::vector<Figure> table = {
+        {"startup.xvfb", "start-up to first frame, real window (Xvfb 1920x1080)", "ms", Judge::Median, 150,
+         true},
+        {"startup.offscreen", "start-up to first frame, offscreen", "ms", Judge::Median, 150, true},
+        {"memory.startup", "peak resident set after start-up", "MB", Judge::Max, 80, true},
+        {"memory.sheet4", "peak resident set after playing sheet 4", "MB", Judge::Max, 80, true},
+        {"reaction.", "reaction: press to sound and repaint,", "ms", Judge::P99, 5, false},
+        {"repaint.", "full repaint 1920x1080,", "ms", Judge::Median, 4, false},
+        {"glide.slow", "GlideSlow over its 2 s of pauses", "%", Judge::Median, 4, true},
+        {"glide.fast", "GlideFast over its 0.4 s of pauses", "%", Judge::Median, 4, true},
+        {"glide.onto", "GlideOnto over its 1.6 s of pauses", "%", Judge::Median, 4, true},
+        {"sound.start.dummy", "sound call to first sample (SDL dummy)", "ms", Judge::Max, 25, true},
+        {"sound.end.dummy", "end of sound to return of call (SDL dummy)", "ms", Judge::Max, 30, true},
+        {"sound.start.device", "sound call to first sample (real device)", "ms", Judge::Max, 25, false},
+        {"sound.end.device", "end of sound to return of call (real device)", "ms", Judge::Max, 30, false},
+        {"assets", "clean asset generation", "s", Judge::Median, 60, true},
+        {"tests", "whole test suite (ctest --preset release)", "s", Judge::Median, 60, true},
+    };
+    return table;
+}
+
+const char* judgeName(Judge j) {
+    switch (j) {
+    case Judge::Median:
+        return "median";
+    case Judge::P99:
+        return "p99";
+    case Judge::Max:
+        return "max";
+    }
+    return "";
+}
+
+double judged(Judge j, const std::vector<double>& v) {
+    switch (j) {
+    case Judge::Median:
+        return median(v);
+    case Judge::P99:
+        return quantile(v, 0.99);
+    case Judge::Max:
+        return quantile(v, 1.0);
+    }
+    return 0;
+}
+
+std::string format(double value, const std::string& unit) {
+    char text[64];
+    const int decimals = unit == "ms" && value < 10 ? 2 : 1;
+    std::snprintf(text, sizeof text, "%.*f %s", decimals, value, unit.c_str());
+    return text;
+}
+
+std::string targetText(const Figure& f) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s <= %g %s", judgeName(f.judge), f.target, f.unit.c_str());
+    return text;
+}
+
+struct Results {
+    std::map<std::string, std::vector<double>> samples;
+    std::vector<std::string> order; // figures in the order first seen
+    std::map<std::string, std::string> failures;
+    std::vector<std::string> notes;
+};
+
+void read(const std::string& file, Results& r) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string tag, figure;
+        words >> tag;
+        if (tag == "KKBENCH") {
+            double value = 0;
+            if (!(words >> figure >> value)) continue;
+            if (!r.samples.contains(figure)) r.order.push_back(figure);
+            r.samples[figure].push_back(value);
+        } else if (tag == "KKFAIL") {
+            std::string list, why;
+            words >> list;
+            std::getline(words >> std::ws, why);
+            std::istringstream ids(list);
+            while (std::getline(ids, figure, ','))
+                r.failures[figure] = why;
+        } else if (tag == "KKNOTE") {
+            std::string note;
+            std::getline(words >> std::ws, note);
+            r.notes.push_back(note);
+        }
+    }
+}
+
+} // namespace
+
+int runReport(const Options& options) {
+    Results r;
+    for (const auto& f : options.files)
+        read(f, r);
+
+    std::printf("| figure | runs | median | min | max | target | met |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    int missed = 0;
+    auto row = [&](const Figure& f, const std::string& title, const std::vector<double>& v) {
+        const double value = judged(f.judge, v);
+        const bool met = value <= f.target;
+        if (!met) ++missed;
+        std::printf("| %s | %zu | %s | %s | %s | %s | %s (%s %s) |\n", title.c_str(), v.size(),
+                    format(median(v), f.unit).c_str(), format(quantile(v, 0.0), f.unit).c_str(),
+                    format(quantile(v, 1.0), f.unit).c_str(), targetText(f).c_str(), met ? "yes" : "**no**",
+                    judgeName(f.judge), format(value, f.unit).c_str());
+    };
+    auto notRun = [&](const std::string& id, const std::string& title, const Figure& f) {
+        const auto fail = r.failures.find(id);
+        const std::string why = fail != r.failures.end() ? "failed: " + fail->second : "not run";
+        std::printf("| %s | 0 | - | - | - | %s | %s |\n", title.c_str(), targetText(f).c_str(), why.c_str());
+    };
+    for (const Figure& f : figures()) {
+        if (f.id.ends_with('.')) {
+            int rows = 0;
+            for (const auto& id : r.order) {
+                if (!id.starts_with(f.id)) continue;
+                row(f, f.title + " " + id.substr(f.id.size()), r.samples[id]);
+                ++rows;
+            }
+            const std::string family = f.id.substr(0, f.id.size() - 1);
+            if (rows == 0) notRun(family, f.title + " every exercise screen", f);
+            continue;
+        }
+        const auto it = r.samples.find(f.id);
+        if (it != r.samples.end())
+            row(f, f.title, it->second);
+        else if (f.expected || r.failures.contains(f.id))
+            notRun(f.id, f.title, f);
+    }
+    if (!r.notes.empty()) std::printf("\n");
+    for (const auto& note : r.notes)
+        std::printf("- %s\n", note.c_str());
+    std::printf("\n%d figure%s missed.\n", missed, missed == 1 ? "" : "s");
+    return 0;
+}
+
+} // namespace kk::bench

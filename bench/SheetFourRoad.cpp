@@ -1,0 +1,82 @@
+#include "SheetFourRoad.h"
+
+#include "Driver.h"
+#include "platform/Form.h"
+#include "platform/Forms.h"
+
+#include <cstdio>
+#include <exception>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace kk::bench {
+
+namespace {
+
+// The right hit areas of each sheet-4 screen, in the order of its questions.
+const std::map<std::string, std::vector<int>>& rightAnswers() {
+    static const std::map<std::string, std::vector<int>> answers = {
+        {"frmOPGAVE0004", {0, 1, 2, 3}},
+        {"frmOPGAVE0004x", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {"frmOPGAVE0004y", {0, 1}},
+    };
+    return answers;
+}
+
+Form& front(const char* expected) {
+    Form* f = Forms::instance().active();
+    if (f == nullptr || f->name() != expected)
+        throw std::runtime_error(std::string("expected ") + expected + " in front, found " +
+                                 (f != nullptr ? f->name() : std::string("nothing")));
+    return *f;
+}
+
+void playExercise(Driver& driver, Form& screen) {
+    const auto it = rightAnswers().find(screen.name());
+    if (it == rightAnswers().end()) throw std::runtime_error("no road for " + screen.name());
+    for (int index : it->second) {
+        if (!screen.hasControl("lblANTWOORD", index))
+            throw std::runtime_error(screen.name() + " has no lblANTWOORD(" + std::to_string(index) + ")");
+        driver.click(screen.control("lblANTWOORD", index));
+        driver.idle(100);
+    }
+    driver.click(screen.control("picEINDE"));
+}
+
+} // namespace
+
+bool playSheetFour(Driver& driver, std::string& why) {
+    try {
+        Form& start = front("frmOPSTART");
+        driver.type(start, QStringLiteral("Sanne"));
+        driver.pressEnter(start);
+        driver.click(start.control("cmdSTART", 1));
+        Form& chooser = front("frmSTART0001");
+        driver.idle(200); // the chooser's tune comes from its timer
+        int played = 0;
+        for (int variant = 0; variant < 3; ++variant) {
+            Control& button = chooser.control("cmdSOORT", variant);
+            if (!button.shown()) continue;
+            driver.click(button);
+            Form* screen = Forms::instance().active();
+            if (screen == &chooser) {
+                std::fprintf(stderr, "kriebel_bench: sheet 4, variant %d opens no screen yet\n", variant);
+                continue;
+            }
+            if (screen == nullptr) throw std::runtime_error("no screen in front");
+            playExercise(driver, *screen);
+            front("frmSTART0001");
+            ++played;
+        }
+        driver.click(chooser.control("cmdSOORT", 3));
+        front("frmOPSTART");
+        if (played == 0) throw std::runtime_error("no exercise screen of sheet 4 could be played");
+        return true;
+    } catch (const std::exception& e) {
+        why = e.what();
+        return false;
+    }
+}
+
+} // namespace kk::bench

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Benchmarks of what the child at the screen notices; prints one Markdown table of every figure:
+# samples, median, min, max, target and whether it is met.
+#   bash bench/run.sh           the full run (a few minutes)
+#   bash bench/run.sh --quick   every benchmark once or a few times, to see that each one works
+# Builds with `cmake --build --preset release` and runs from build/release. The exit status is 0
+# unless a benchmark could not run at all: a missed target is a finding, never a failure. Details
+# of every benchmark (what it said on standard error) go to build/release/bench-log.txt.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+quick=()
+case "${1:-}" in
+--quick) quick=(--quick) ;;
+"") ;;
+*) echo "usage: bash bench/run.sh [--quick]" >&2; exit 2 ;;
+esac
+
+[ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null || exit 1
+cmake --build --preset release || { echo "bench: the build failed" >&2; exit 1; }
+cd build/release || exit 1
+
+log=$PWD/bench-log.txt
+results=$PWD/bench-results.txt
+: >"$log"
+: >"$results"
+failed=0
+
+# run FIGURES COMMAND...: appends the command's samples to the results; a failure is recorded there
+# against the figures (a comma-separated list) that it should have measured.
+run() {
+    local figure=$1 status
+    shift
+    printf '== %s: %s\n' "$figure" "$*" >>"$log"
+    "$@" >>"$results" 2>>"$log"
+    status=$?
+    if [ "$status" -ne 0 ]; then
+        printf 'KKFAIL %s exit status %d (see %s)\n' "$figure" "$status" "$log" >>"$results"
+        failed=1
+    fi
+}
+
+# A real X server at 1920x1080 for the figures on a real window; offscreen where there is none.
+offscreen="offscreen:configfile=$root/bench/offscreen-1920x1080.json"
+xvfb_pid=""
+display=""
+stop_xvfb() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null; }
+trap stop_xvfb EXIT
+if command -v Xvfb >/dev/null; then
+    for n in $(seq 90 120); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+    done
+    if [ -n "$display" ]; then
+        Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >>"$log" 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 50); do
+            [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+            sleep 0.1
+        done
+        [ -e "/tmp/.X11-unix/X${display#:}" ] || { stop_xvfb; xvfb_pid=""; display=""; }
+    fi
+fi
+if [ -n "$display" ]; then
+    window=(env DISPLAY="$display" QT_QPA_PLATFORM=xcb)
+    echo "KKNOTE real window: Xvfb $display at 1920x1080x24, Qt's xcb platform; $(nproc) cores" >>"$results"
+else
+    window=(env QT_QPA_PLATFORM="$offscreen")
+    echo "KKNOTE no X server: the window figures were measured offscreen at 1920x1080; $(nproc) cores" >>"$results"
+    echo "KKFAIL startup.xvfb Xvfb is not installed or did not start" >>"$results"
+fi
+
+bench=./kriebel_bench
+if [ ${#quick[@]} -gt 0 ]; then runs=(--runs 3); memruns=1; else runs=(--runs 20); memruns=3; fi
+
+# Start-up and memory run as the game runs: the sound device is whatever SDL finds here.
+[ -n "$display" ] && run startup.xvfb "${window[@]}" "$bench" startup "${runs[@]}" --label xvfb
+run startup.offscreen env QT_QPA_PLATFORM="$offscreen" "$bench" startup "${runs[@]}" --label offscreen
+for _ in $(seq "$memruns"); do run memory.startup,memory.sheet4 "${window[@]}" "$bench" memory; done
+run reaction "${window[@]}" SDL_AUDIODRIVER=dummy "$bench" reaction "${quick[@]}"
+run repaint "${window[@]}" SDL_AUDIODRIVER=dummy "$bench" repaint "${quick[@]}"
+run glide.slow,glide.fast,glide.onto "${window[@]}" SDL_AUDIODRIVER=dummy "$bench" glide "${quick[@]}"
+run sound.start.dummy,sound.end.dummy "$bench" sound "${quick[@]}" --label dummy
+run sound.start.device,sound.end.device env -u SDL_AUDIODRIVER "$bench" sound "${quick[@]}" --label device
+
+# Clean asset generation: the generator's own script (three clean runs, each one a sample).
+if [ -f "$root/bench/assets_bench.sh" ]; then
+    printf '== assets: bench/assets_bench.sh\n' >>"$log"
+    if out=$(bash "$root/bench/assets_bench.sh" "$PWD" 2>>"$log"); then
+        printf '%s\n' "$out" >>"$log"
+        printf '%s\n' "$out" | sed -n 's/^assets_bench: run [0-9]*: \([0-9.]*\) s$/KKBENCH assets \1/p' >>"$results"
+    else
+        echo "KKFAIL assets bench/assets_bench.sh failed" >>"$results"
+        failed=1
+    fi
+else
+    echo "KKFAIL assets bench/assets_bench.sh is missing" >>"$results"
+    failed=1
+fi
+
+# The whole test suite, as scripts/test.sh runs it.
+test_runs=3
+[ ${#quick[@]} -gt 0 ] && test_runs=1
+for _ in $(seq "$test_runs"); do
+    printf '== tests: ctest --preset release\n' >>"$log"
+    start=$(date +%s.%N)
+    (cd "$root" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --preset release) >>"$log" 2>&1
+    status=$?
+    end=$(date +%s.%N)
+    awk -v a="$start" -v b="$end" 'BEGIN { printf "KKBENCH tests %.3f\n", b - a }' >>"$results"
+    [ "$status" -eq 0 ] || echo "KKNOTE the test suite had failures (see $log)" >>"$results"
+done
+
+echo "KKNOTE made with: bash bench/run.sh ${quick[*]}" >>"$results"
+"$bench" report "$results" || failed=1
+exit "$failed"
