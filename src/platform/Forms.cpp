@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 
@@ -42,9 +43,11 @@ void Forms::bringToFront(Form& form) {
 void Forms::remove(Form& form) {
     const bool wasActive = active() == &form;
     stack_.erase(std::remove(stack_.begin(), stack_.end(), &form), stack_.end());
-    // The form beneath becomes the active one again.
+    // The form beneath becomes the active one again, for the keyboard too (without a window
+    // manager nothing else would activate its window).
     if (wasActive && !stack_.empty() && !ended_) {
         Form* next = stack_.back();
+        if (QWidget* w = next->window()) w->activateWindow();
         next->raiseActivate();
     }
 }
