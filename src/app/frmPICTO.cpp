@@ -19,7 +19,10 @@ void FrmPICTO::Command1_Click() {
     unload();
     // Still at the name entry: the child goes on typing the name. Once the name is taken the
     // focus stays where the start page had it.
+    // The start page closed with its close box meanwhile: there is no name box to go back to, and
+    // with this page gone perhaps no program either; it is not loaded again for the focus.
     FrmOPSTART& start = frmOPSTART();
+    if (!start.isLoaded()) return;
     if (!start.frame("fraOEFENINGEN").visible()) start.textBox("txtNAAM").setFocus();
 }
 
