@@ -76,8 +76,10 @@ class Sheet4 : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         frmSTART0001().show();
-        // The window system activates the chooser before the child can pick a variant.
+        // The window system activates the chooser, and its tune ends, before the child can pick
+        // a variant.
         processEvents();
+        idle(500);
         sound.clear();
     }
 
@@ -145,11 +147,13 @@ const std::array<RowQuestion, 4> kRowQuestions = {{
 
 TEST_F(Sheet4, RowsRoadFromTheFirstQuestionToTheDoneSound) {
     Form& f = frmOPGAVE0004();
+    const std::int64_t opened = clock.nowMs();
     f.show();
     EXPECT_EQ(front(), &f);
     EXPECT_EQ(f.caption(), "Zoek en klik. Zie blaadje 4.");
-    EXPECT_EQ(heard(), (std::vector<Heard>{{"geluiden\\op0002.wav", 2, 0}}));
-    EXPECT_EQ(clock.nowMs(), lengthMs("geluiden\\op0002.wav")) << "the screen waits for the first question";
+    EXPECT_EQ(heard(), (std::vector<Heard>{{"geluiden\\op0002.wav", 2, opened}}));
+    EXPECT_EQ(clock.nowMs(), opened + lengthMs("geluiden\\op0002.wav"))
+        << "the screen waits for the first question";
     EXPECT_EQ(gStep, 0);
     EXPECT_EQ(visibleLabels(f, 4), std::vector<std::string>{"Label1(0)"});
     EXPECT_TRUE(visibleMarks(f).empty());
@@ -310,11 +314,12 @@ const std::string kBallQ1 = "geluiden\\op0002f.wav";
 const std::string kSniff = "geluiden\\snuffel.wav";
 
 TEST_F(Sheet4Balls, RoadWithBothWalksFromTheFirstQuestionToTheDoneSound) {
+    const std::int64_t opened = clock.nowMs();
     open();
     Form& f = frmOPGAVE0004y();
     EXPECT_EQ(f.caption(), "Zoek en klik. Zie blaadje 4.");
-    EXPECT_EQ(heard(), (std::vector<Heard>{{kBallQ0, 2, 0}}));
-    EXPECT_EQ(clock.nowMs(), lengthMs(kBallQ0));
+    EXPECT_EQ(heard(), (std::vector<Heard>{{kBallQ0, 2, opened}}));
+    EXPECT_EQ(clock.nowMs(), opened + lengthMs(kBallQ0));
     EXPECT_EQ(gStep, 0);
     EXPECT_EQ(gInstruction, 0);
     EXPECT_EQ(visibleLabels(f, 2), std::vector<std::string>{"Label1(0)"});
