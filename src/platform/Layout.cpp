@@ -37,6 +37,28 @@ std::optional<Color> colorAt(const QJsonObject& o, const char* key, const std::s
     return c;
 }
 
+// A key of the wrong type would otherwise read as 0 or empty without a word: a layout typo
+// must fail loudly, naming the control and the key.
+void checkTypes(const QJsonObject& o, const std::string& where) {
+    enum class T { Number, String, Bool, Object };
+    static const std::pair<const char*, T> known[] = {
+        {"name", T::String},      {"index", T::Number},     {"kind", T::String},       {"container", T::String},
+        {"left", T::Number},      {"top", T::Number},       {"width", T::Number},      {"height", T::Number},
+        {"visible", T::Bool},     {"enabled", T::Bool},     {"caption", T::String},    {"backColor", T::String},
+        {"foreColor", T::String}, {"transparent", T::Bool}, {"border", T::Number},     {"font", T::Object},
+        {"alignment", T::String}, {"wordWrap", T::Bool},    {"autoSize", T::Bool},     {"picture", T::String},
+        {"stretch", T::Bool},     {"shape", T::String},     {"borderColor", T::String}, {"borderWidth", T::Number},
+        {"borderStyle", T::Number}, {"fillColor", T::String}, {"fillSolid", T::Bool}, {"interval", T::Number},
+        {"settings", T::Object}};
+    for (const auto& [key, type] : known) {
+        const auto v = o.value(QLatin1String(key));
+        if (v.isUndefined()) continue;
+        const bool ok = (type == T::Number && v.isDouble()) || (type == T::String && v.isString()) ||
+                        (type == T::Bool && v.isBool()) || (type == T::Object && v.isObject());
+        if (!ok) throw std::runtime_error(where + ": '" + key + "' has the wrong type");
+    }
+}
+
 // "Frame1(1)" -> ("Frame1", 1)
 void splitContainer(const std::string& text, std::string& name, int& index) {
     const auto open = text.find('(');
@@ -56,6 +78,7 @@ ControlSpec parseControl(const QJsonObject& o, const FormLayout& form, const std
     if (c.name.empty()) throw std::runtime_error(where + ": control without a name");
     c.index = o.value("index").toInt(-1);
     const std::string at = where + ": " + c.name + (c.index >= 0 ? "(" + std::to_string(c.index) + ")" : "");
+    checkTypes(o, at);
     c.kind = kindFrom(str(o, "kind"), at);
     if (o.contains("container")) splitContainer(str(o, "container"), c.container, c.containerIndex);
     c.left = o.value("left").toDouble();
