@@ -16,9 +16,9 @@ std::string errorOf(const char* json) {
 }
 
 TEST(LayoutFile, ReadsControlsInLayoutOrderWithTheirContainers) {
-    const auto f = parseLayout(R"({"form":"frmX","caption":"X","backColor":"#ECE9D8","controls":[
+    const auto f = parseLayout(R"J({"form":"frmX","caption":"X","backColor":"#ECE9D8","controls":[
         {"name":"Frame1","index":1,"kind":"frame","left":10,"top":20,"width":300,"height":400},
-        {"name":"Label1","kind":"label","container":"Frame1(1)","caption":" Hallo","font":{"size":12,"bold":true}}]})",
+        {"name":"Label1","kind":"label","container":"Frame1(1)","caption":" Hallo","font":{"size":12,"bold":true}}]})J",
                                "frmX.json");
     ASSERT_EQ(f.controls.size(), 2u);
     EXPECT_EQ(f.backColor, 14215660u);
