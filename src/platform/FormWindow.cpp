@@ -46,7 +46,9 @@ MouseArgs argsFor(const Control& c, const QMouseEvent& e, const Mapper& map, int
 FormWindow::FormWindow(Form& form) : form_(form) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
-    setFocusPolicy(Qt::StrongFocus);
+    // Pictures, labels and the form itself take no keyboard focus: a click on them leaves the
+    // focus in the name box, so what the child types next still goes there.
+    setFocusPolicy(Qt::NoFocus);
     Qt::WindowFlags flags = Qt::Window;
     if (!form.layout().titleBar) {
         flags |= Qt::FramelessWindowHint;
