@@ -78,8 +78,16 @@ void TextBox::paint(QPainter& /*painter*/, const Mapper& /*map*/) const {
 }
 
 void TextBox::syncWidget() {
-    if (edit_ && edit_->isVisible() != shown()) edit_->setVisible(shown());
-    if (edit_) edit_->setEnabled(enabled());
+    if (!edit_) return;
+    if (edit_->isVisible() != shown()) {
+        // A hidden box keeps no keyboard focus (Qt leaves it there when nothing else in the
+        // window takes it): keys typed afterwards would go on into the box nobody sees.
+        QWidget* window = edit_->window();
+        if (!shown() && window != nullptr && window->focusWidget() == edit_)
+            window->setFocus(Qt::OtherFocusReason);
+        edit_->setVisible(shown());
+    }
+    edit_->setEnabled(enabled());
 }
 
 std::string TextBox::text() const { return edit_ ? edit_->text().toStdString() : std::string(); }
