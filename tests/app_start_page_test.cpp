@@ -15,6 +15,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace kk::test {
 namespace {
@@ -66,6 +67,15 @@ TEST_F(StartPage, BlanksAroundTheNameAreLeftOut) {
     EXPECT_TRUE(inSheetChoice());
     EXPECT_EQ(gPlayerName, "Jan Piet");
     EXPECT_EQ(page().label("lblSPELER").caption(), "Jan Piet speelt.");
+}
+
+TEST_F(StartPage, KeysAfterTheNameIsTakenGoNowhere) {
+    enterName("Jan");
+    typeText(page(), "x");
+    pressEnter(page());
+    EXPECT_EQ(gPlayerName, "Jan") << "the hidden name box takes no more keys";
+    EXPECT_EQ(page().label("lblSPELER").caption(), "Jan speelt.");
+    EXPECT_FALSE(nameBox().hasFocus());
 }
 
 // Anything a child or a parent types or pastes is taken without a hang or a crash; the label shows
@@ -221,8 +231,11 @@ TEST_F(SheetButtons, ASheetPictureThatCannotBeReadLeavesTheChooserWithoutAPictur
         EXPECT_EQ(chooser.button("cmdSOORT", 1).visible(),
                   kSheets[static_cast<std::size_t>(c.button)].variant1);
         EXPECT_EQ(gSheet, c.button + 1);
-        EXPECT_NE(told.find(c.file), std::string::npos) << told;
-        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+        // A file is named once a run (a test repeated in one process hears nothing the second time).
+        static std::set<std::string> namedBefore;
+        const bool first = namedBefore.insert(c.file).second;
+        EXPECT_EQ(told.find(c.file) != std::string::npos, first) << told;
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), first ? 1 : 0) << told;
         click(chooser.button("cmdSOORT", 3));
     }
 }
