@@ -7,6 +7,8 @@
 #include "platform/Forms.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTest>
 #include <cmath>
 
@@ -35,6 +37,18 @@ void Driver::processEvents() {
 void Driver::idle(int ms) {
     if (clock_ != nullptr) clock_->advance(ms);
     processEvents();
+}
+
+void Driver::settle(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        processEvents();
+        QGuiApplication::sync();
+        QThread::msleep(5);
+    }
+    processEvents();
+    QGuiApplication::sync();
 }
 
 QWidget* Driver::sizedWindow(Form& form) {

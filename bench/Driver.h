@@ -29,6 +29,9 @@ class Driver {
     void processEvents();
     // Lets idle time pass on the virtual clock.
     void idle(int ms);
+    // Handles events for `ms` of real time and waits until the window system has drawn every
+    // frame handed to it: a screen just shown is on the screen before anything is timed on it.
+    void settle(int ms = 150);
 
     // Press and release: the click lands on whatever control is topmost at that point.
     void click(Control& c);

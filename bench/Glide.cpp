@@ -52,7 +52,7 @@ Form* showFirst(ScriptedSession& session, Driver& driver, const std::vector<Move
         if (!m.target.empty() && !screen->hasControl(m.target, m.targetIndex)) continue;
         screen->show();
         Driver::sizedWindow(*screen);
-        driver.processEvents();
+        driver.settle();
         chosen = &m;
         return screen;
     }

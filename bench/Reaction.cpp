@@ -80,7 +80,7 @@ int runReaction(const Options& options, int& argc, char** argv) {
         }
         screen->show();
         Driver::sizedWindow(*screen);
-        driver.processEvents();
+        driver.settle();
         auto sample = [&](Control& c) {
             if (const auto r = timedClick(driver, c, sound)) {
                 soundTimes.push_back(r->soundMs);

@@ -35,7 +35,7 @@ int runRepaint(const Options& options, int& argc, char** argv) {
             std::fprintf(stderr, "kriebel_bench: %s did not load\n", entry.name.c_str());
             return 1;
         }
-        driver.processEvents();
+        driver.settle();
         for (int i = 0; i < 3; ++i) // caches warm, as on a screen that has been seen
             w->repaint();
         QGuiApplication::sync();

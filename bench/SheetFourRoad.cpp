@@ -14,12 +14,17 @@ namespace kk::bench {
 
 namespace {
 
-// The right hit areas of each sheet-4 screen, in the order of its questions.
-const std::map<std::string, std::vector<int>>& rightAnswers() {
-    static const std::map<std::string, std::vector<int>> answers = {
-        {"frmOPGAVE0004", {0, 1, 2, 3}},
-        {"frmOPGAVE0004x", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
-        {"frmOPGAVE0004y", {0, 1}},
+struct Answers {
+    std::string hitAreas;
+    std::vector<int> right; // in the order of the questions
+};
+
+// The hit areas of each sheet-4 screen and the right ones in the order of its questions.
+const std::map<std::string, Answers>& rightAnswers() {
+    static const std::map<std::string, Answers> answers = {
+        {"frmOPGAVE0004", {"lblANTWOORD", {0, 1, 2, 3}}},
+        {"frmOPGAVE0004x", {"lblMASK", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}}},
+        {"frmOPGAVE0004y", {"lblANTWOORD", {0, 1}}},
     };
     return answers;
 }
@@ -32,16 +37,19 @@ Form& front(const char* expected) {
     return *f;
 }
 
-void playExercise(Driver& driver, Form& screen) {
+// Answers every question of the screen and leaves it; false when the screen has no hit areas yet.
+bool playExercise(Driver& driver, Form& screen) {
     const auto it = rightAnswers().find(screen.name());
     if (it == rightAnswers().end()) throw std::runtime_error("no road for " + screen.name());
-    for (int index : it->second) {
-        if (!screen.hasControl("lblANTWOORD", index))
-            throw std::runtime_error(screen.name() + " has no lblANTWOORD(" + std::to_string(index) + ")");
-        driver.click(screen.control("lblANTWOORD", index));
+    const Answers& a = it->second;
+    for (int index : a.right)
+        if (!screen.hasControl(a.hitAreas, index)) return false;
+    for (int index : a.right) {
+        driver.click(screen.control(a.hitAreas, index));
         driver.idle(100);
     }
     driver.click(screen.control("picEINDE"));
+    return true;
 }
 
 } // namespace
@@ -65,7 +73,11 @@ bool playSheetFour(Driver& driver, std::string& why) {
                 continue;
             }
             if (screen == nullptr) throw std::runtime_error("no screen in front");
-            playExercise(driver, *screen);
+            if (!playExercise(driver, *screen)) {
+                std::printf("KKNOTE memory after sheet 4: %s has no hit areas yet and was only opened\n",
+                            screen->name().c_str());
+                driver.click(screen->control("picEINDE"));
+            }
             front("frmSTART0001");
             ++played;
         }

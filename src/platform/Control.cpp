@@ -1,6 +1,7 @@
 #include "platform/Control.h"
 
 #include "platform/Form.h"
+#include "platform/FormWindow.h"
 
 #include <QWidget>
 #include <cmath>
@@ -20,7 +21,10 @@ std::string Control::displayName() const {
 }
 
 void Control::changed() {
-    if (QWidget* w = form_.window()) w->update();
+    if (auto* w = dynamic_cast<FormWindow*>(form_.window())) {
+        w->invalidate(paintedInForm_);
+        w->invalidate(rectInForm());
+    }
     form_.syncWidgets();
 }
 

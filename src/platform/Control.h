@@ -82,11 +82,14 @@ class Control {
     // Keeps a real child widget in step with the control tree (visibility of its containers).
     virtual void syncWidget() {}
 
-    // Repaints the whole form at once.
+    // Repaints at once what has changed on the form.
     void refresh();
+    // Called by the form as it paints the control: where it stands now, so that a later change
+    // repaints both the place it leaves and the place it takes.
+    void notePainted() { paintedInForm_ = rectInForm(); }
 
   protected:
-    void changed(); // schedules a repaint of the form
+    void changed(); // schedules a repaint of the control's old and new place
     [[nodiscard]] QRectF deviceRect(const Mapper& map) const { return map.toDevice(rectInForm()); }
     void setSizeQuiet(float width, float height) {
         width_ = width;
@@ -109,6 +112,7 @@ class Control {
     Color foreColor_;
     FontSpec font_;
     QImage picture_;
+    QRectF paintedInForm_;
 };
 
 // Shared drawing helpers.

@@ -67,16 +67,21 @@ Control* hitIn(const std::vector<Control*>& children, QPointF formTwips) {
     return nullptr;
 }
 
-void paintIn(QPainter& p, const Mapper& map, const std::vector<Control*>& children) {
+// Paints the children that reach into `exposed` (device pixels; null: everywhere). A control
+// outside it is left alone: what it shows there is unchanged, and with it what it holds.
+void paintIn(QPainter& p, const Mapper& map, const std::vector<Control*>& children, const QRectF& exposed) {
     const auto order = topFirst(children);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Control* c = *it;
         if (!c->visible() || c->kind() == ControlKind::Timer) continue;
+        const QRectF device = map.toDevice(c->rectInForm());
+        if (!exposed.isNull() && !device.adjusted(-2, -2, 2, 2).intersects(exposed)) continue;
         c->paint(p, map);
+        c->notePainted();
         if (c->isContainer() && !c->children().empty()) {
             p.save();
-            p.setClipRect(map.toDevice(c->rectInForm()), Qt::IntersectClip);
-            paintIn(p, map, c->children());
+            p.setClipRect(device, Qt::IntersectClip);
+            paintIn(p, map, c->children(), exposed);
             p.restore();
         }
     }
@@ -190,7 +195,7 @@ void Form::closeRequested() {
 }
 
 void Form::refresh() {
-    if (loaded_ && window_->isVisible()) window_->repaint();
+    if (loaded_ && window_->isVisible()) window_->repaintChanged();
 }
 
 std::string Form::caption() {
@@ -266,14 +271,14 @@ Control* Form::controlAt(QPointF formTwips) const {
     return hitIn(roots, formTwips);
 }
 
-void Form::paint(QPainter& p, const Mapper& map) const {
-    p.fillRect(p.viewport(), toQColor(layout_.backColor));
+void Form::paint(QPainter& p, const Mapper& map, const QRectF& exposed) const {
+    p.fillRect(exposed.isNull() ? QRectF(p.viewport()) : exposed, toQColor(layout_.backColor));
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     std::vector<Control*> roots;
     for (const auto& c : controls_)
         if (c->container() == nullptr) roots.push_back(c.get());
-    paintIn(p, map, roots);
+    paintIn(p, map, roots, exposed);
 }
 
 void Form::guarded(const char* what, const std::function<void()>& fn) {

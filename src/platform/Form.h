@@ -85,8 +85,9 @@ class Form {
 
     // The topmost control that takes a click at this form point (twips), or none.
     [[nodiscard]] Control* controlAt(QPointF formTwips) const;
-    // Paints the form's back and every visible control.
-    void paint(QPainter& painter, const Mapper& map) const;
+    // Paints the form's back and every visible control, or only what reaches into `exposed`
+    // (device pixels) when that is given.
+    void paint(QPainter& painter, const Mapper& map, const QRectF& exposed = {}) const;
 
     // The window while loaded (tests, the gallery and the platform use it).
     [[nodiscard]] QWidget* window() const;

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -79,9 +80,23 @@ void FormWindow::forget(const Control* c) {
     if (pressed_ == c) pressed_ = nullptr;
 }
 
-void FormWindow::paintEvent(QPaintEvent* /*event*/) {
+void FormWindow::invalidate(const QRectF& formTwips) {
+    if (formTwips.isEmpty()) return;
+    // A margin for antialiased edges and pictures placed on fractional pixels.
+    const QRect r = mapper().toDevice(formTwips).toAlignedRect().adjusted(-2, -2, 2, 2) & rect();
+    if (r.isEmpty()) return;
+    changed_ += r;
+    update(r);
+}
+
+void FormWindow::repaintChanged() {
+    if (!changed_.isEmpty()) repaint(changed_);
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    form_.paint(p, mapper());
+    form_.paint(p, mapper(), QRectF(event->rect()));
+    changed_ -= event->region();
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {

@@ -4,6 +4,7 @@
 
 #include "platform/Mapper.h"
 
+#include <QRegion>
 #include <QWidget>
 
 namespace kk {
@@ -22,6 +23,12 @@ class FormWindow final : public QWidget {
     void bringToTop();
     [[nodiscard]] Control* pressed() const { return pressed_; }
     void forget(const Control* c);
+    // Schedules a repaint of this part of the form (twips).
+    void invalidate(const QRectF& formTwips);
+    // Paints at once every part that has changed since the last paint (what has not changed is on
+    // the screen already). A full repaint of a large window costs milliseconds, which a glide of
+    // 20 steps would add to its pauses; the parts that change are a small fraction of it.
+    void repaintChanged();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +46,7 @@ class FormWindow final : public QWidget {
     Form& form_;
     Control* pressed_ = nullptr;
     bool afterDoubleClick_ = false;
+    QRegion changed_; // device pixels, painted by the next paint event
 };
 
 } // namespace kk

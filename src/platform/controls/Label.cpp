@@ -24,7 +24,11 @@ QStringList wrap(const QString& paragraph, const QFontMetricsF& fm, double width
     const QStringList words = paragraph.split(QLatin1Char(' '));
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString candidate = i == 0 ? words[i] : current + QLatin1Char(' ') + words[i];
-        if (i > 0 && !current.trimmed().isEmpty() && fm.horizontalAdvance(candidate.trimmed()) > width) {
+        // Measured as drawn: a leading blank takes room on the line, trailing blanks do not show.
+        QString drawn = candidate;
+        while (drawn.endsWith(QLatin1Char(' ')))
+            drawn.chop(1);
+        if (i > 0 && !current.trimmed().isEmpty() && fm.horizontalAdvance(drawn) > width) {
             lines << current;
             current = words[i];
         } else {
@@ -45,7 +49,9 @@ Label::Label(Form& form, const ControlSpec& spec)
 
 void Label::setCaption(std::string text) {
     Control::setCaption(std::move(text));
-    if (autoSize_) fitToText();
+    if (!autoSize_) return;
+    fitToText();
+    changed(); // the place of the new size
 }
 
 void Label::fitToText() {
@@ -69,7 +75,9 @@ void Label::fitToText() {
 
 QStringList Label::lines(double scale) const {
     const QFontMetricsF fm(mapFont(font(), scale));
-    const double width = this->width() / kTwipsPerPixel * scale;
+    // The text is drawn inside the border (as in paint), so it wraps within that.
+    const double inset = border_ ? std::max(1.0, scale) : 0.0;
+    const double width = this->width() / kTwipsPerPixel * scale - 2 * inset;
     QStringList out;
     for (const QString& p : paragraphs(QString::fromStdString(caption()))) {
         if (autoSize_ && !wordWrap_) out << p;
