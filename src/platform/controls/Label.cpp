@@ -49,9 +49,7 @@ Label::Label(Form& form, const ControlSpec& spec)
 
 void Label::setCaption(std::string text) {
     Control::setCaption(std::move(text));
-    if (!autoSize_) return;
-    fitToText();
-    changed(); // the place of the new size
+    if (autoSize_) fitToText();
 }
 
 void Label::fitToText() {
