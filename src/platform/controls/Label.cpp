@@ -49,7 +49,9 @@ Label::Label(Form& form, const ControlSpec& spec)
 
 void Label::setCaption(std::string text) {
     Control::setCaption(std::move(text));
-    if (autoSize_) fitToText();
+    if (!autoSize_) return;
+    fitToText();
+    changed(); // the place of the new size
 }
 
 void Label::fitToText() {
