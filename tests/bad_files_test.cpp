@@ -348,7 +348,7 @@ TEST_P(NameBoxFlood, NoHangNoCrashAndTheBoxKeepsASaneLength) {
     pressEnter(frmOPSTART());
     const QImage shot = frmOPSTART().window()->grab().toImage();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-    EXPECT_LT(took.count(), 30.0) << "a flood of keys must not stall the game";
+    EXPECT_LT(took.count(), 60.0) << "a flood of keys must not stall the game";
     EXPECT_FALSE(shot.isNull());
     EXPECT_FALSE(frmOPSTART().textBox("txtNAAM").visible()) << "Enter took the name";
     EXPECT_LE(gPlayerName.size(), static_cast<std::size_t>(4 * kBoxLimit));

@@ -30,7 +30,7 @@ namespace {
 // Under AddressSanitizer every event costs several times as much: fewer events keep that build's
 // test run as short as the release build's.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kEventsPerSeed = 4000;
+constexpr std::size_t kEventsPerSeed = 8000;
 #else
 constexpr std::size_t kEventsPerSeed = 20000;
 #endif
@@ -133,11 +133,12 @@ TEST_F(MonkeyTest, AClickOnAPictureLeavesTheFocusInTheNameBox) {
 
 // The event lists survive their round trip through text, so a printed list replays as it ran.
 TEST(MonkeyEvents, TextRoundTrip) {
-    const std::string script = "click 5400 7800  # frmOPSTART.Command1\n"
-                               "dblclick 1 2\npress 3 4\nrelease 5 6\ndrag 10 20 3000 4000\n"
-                               "burst 1 1 2 2 3 3\nkey Enter\nkey q\nidle 250\nclose\n";
+    const std::string script =
+        "click 5400 7800  # frmOPSTART.Command1\n"
+        "dblclick 1 2\npress 3 4\nrelease 5 6\ndrag 10 20 3000 4000\n"
+        "burst 1 1 2 2 3 3\nkey Enter\nkey q\nidle 250\nclose\nswitch 1  # frmSTART0001\n";
     const auto events = parseEvents(script);
-    ASSERT_EQ(events.size(), 10u);
+    ASSERT_EQ(events.size(), 11u);
     EXPECT_EQ(toText(events), script);
     EXPECT_THROW(parseEvents("jump 1 2"), std::invalid_argument);
     EXPECT_THROW(parseEvents("drag 1 2"), std::invalid_argument);

@@ -45,7 +45,7 @@ constexpr KindName kKindNames[] = {
     {Kind::Press, "press"}, {Kind::Release, "release"},
     {Kind::Drag, "drag"},   {Kind::Burst, "burst"},
     {Kind::Key, "key"},     {Kind::Idle, "idle"},
-    {Kind::Close, "close"},
+    {Kind::Close, "close"}, {Kind::Switch, "switch"},
 };
 
 // ---- making events ------------------------------------------------------------------------------
@@ -58,8 +58,9 @@ class EventMaker {
 
     MonkeyEvent next(Form* front) {
         MonkeyEvent e;
-        // Relative weights: mostly clicks (a child bangs on the mouse), the close box now and then.
-        static constexpr int kWeights[] = {30, 5, 4, 4, 8, 6, 12, 10, 1};
+        // Relative weights: mostly clicks (a child bangs on the mouse); the close box, and another
+        // window brought to the front, now and then.
+        static constexpr int kWeights[] = {30, 5, 4, 4, 8, 6, 12, 10, 1, 1};
         std::discrete_distribution<int> pick(std::begin(kWeights), std::end(kWeights));
         e.kind = static_cast<Kind>(pick(rng_));
         switch (e.kind) {
@@ -93,6 +94,12 @@ class EventMaker {
         }
         case Kind::Close:
             break;
+        case Kind::Switch: {
+            const int beneath = static_cast<int>(Forms::instance().stack().size()) - 1;
+            e.window = beneath > 0 ? uniform(0, beneath - 1) : 0;
+            if (beneath > 0) e.aim = Forms::instance().stack()[static_cast<std::size_t>(e.window)]->name();
+            break;
+        }
         }
         return e;
     }
@@ -220,6 +227,7 @@ std::string toText(const MonkeyEvent& e) {
         out << ' ' << static_cast<long>(std::lround(p.x())) << ' ' << static_cast<long>(std::lround(p.y()));
     if (e.kind == Kind::Key) out << ' ' << e.key;
     if (e.kind == Kind::Idle) out << ' ' << e.ms;
+    if (e.kind == Kind::Switch) out << ' ' << e.window;
     if (!e.aim.empty()) out << "  # " << e.aim;
     return out.str();
 }
@@ -253,13 +261,16 @@ std::vector<MonkeyEvent> parseEvents(std::string_view script) {
             words >> e.key;
         } else if (e.kind == Kind::Idle) {
             words >> e.ms;
+        } else if (e.kind == Kind::Switch) {
+            words >> e.window;
         } else {
             double x = 0, y = 0;
             while (words >> x >> y)
                 e.points.emplace_back(x, y);
         }
         const std::size_t needed = e.kind == Kind::Drag ? 2 : e.kind == Kind::Burst ? 1 : 0;
-        const bool pointed = e.kind != Kind::Key && e.kind != Kind::Idle && e.kind != Kind::Close;
+        const bool pointed =
+            e.kind != Kind::Key && e.kind != Kind::Idle && e.kind != Kind::Close && e.kind != Kind::Switch;
         if ((pointed && e.points.size() < std::max<std::size_t>(needed, 1)) ||
             (e.kind == Kind::Key && e.key.empty()))
             throw std::invalid_argument("incomplete monkey event: " + line);
@@ -409,6 +420,16 @@ void MonkeyTest::apply(const MonkeyEvent& e) {
         if (Form* f = front(); f != nullptr && f->window() != nullptr) f->window()->close();
         processEvents();
         break;
+    case Kind::Switch: {
+        const auto& stack = Forms::instance().stack();
+        if (e.window >= 0 && static_cast<std::size_t>(e.window) + 1 < stack.size()) {
+            QWidget* w = stack[static_cast<std::size_t>(e.window)]->window();
+            // The headless platform has no stacking, only activation (which is what the game sees).
+            if (w != nullptr) w->activateWindow();
+        }
+        processEvents();
+        break;
+    }
     }
 }
 

@@ -19,18 +19,20 @@
 namespace kk::test {
 
 struct MonkeyEvent {
-    enum class Kind { Click, DoubleClick, Press, Release, Drag, Burst, Key, Idle, Close };
+    enum class Kind { Click, DoubleClick, Press, Release, Drag, Burst, Key, Idle, Close, Switch };
     Kind kind = Kind::Idle;
     // Form twips on the screen in front: one point, two for a drag (from, to), several for a burst
     // (clicks made while a handler blocks, handled one after the other once it returns).
     std::vector<QPointF> points;
     std::string key; // "a" to "z", "Enter", "Backspace", "Escape"
     int ms = 0;      // idle time
+    int window = 0;  // switch: the screen brought to the front, by its place in the order (0 bottom)
     std::string aim; // what the point was aimed at when the event was made, for people reading it
 };
 
 // One event per line, as a regression test writes it: "click 5400 7800", "drag 300 400 5000 6000",
-// "burst 100 200 300 400", "key Enter", "idle 250", "close"; "#" starts a comment.
+// "burst 100 200 300 400", "key Enter", "idle 250", "close", "switch 1" (another window brought to
+// the front through the window system, as with Alt+Tab); "#" starts a comment.
 std::string toText(const MonkeyEvent& e);
 std::string toText(const std::vector<MonkeyEvent>& events);
 std::vector<MonkeyEvent> parseEvents(std::string_view script);
