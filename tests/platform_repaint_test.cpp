@@ -33,10 +33,6 @@ const char* const kLayout = R"({
      "borderColor": "#FF0000", "fillColor": "#FF0000", "fillSolid": true}
   ]})";
 
-void PrintTo(const Change& c, std::ostream* os) {
-    *os << c.what;
-}
-
 class RepaintForm final : public Form {
   public:
     RepaintForm() : Form("frmREPAINT", parseLayout(kLayout, "repaint layout")) {}
@@ -46,6 +42,10 @@ struct Change {
     const char* what;
     std::function<void(Form&)> make;
 };
+
+void PrintTo(const Change& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class PartialRepaint : public GameTest, public testing::WithParamInterface<Change> {
   protected:
