@@ -50,7 +50,10 @@ TEST_P(MonkeySeed, KeepsEveryScreenWorking) {
     expectNoFailure(GetParam(), kEventsPerSeed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Monkey, MonkeySeed, ::testing::Values(1u, 20261221u, 4242u, 77u));
+INSTANTIATE_TEST_SUITE_P(Monkey, MonkeySeed, ::testing::Values(1u, 20261221u, 4242u, 77u),
+                         [](const ::testing::TestParamInfo<std::uint32_t>& p) {
+                             return "seed_" + std::to_string(p.param);
+                         });
 
 TEST_F(MonkeyTest, LongRun) {
     const auto events = fromEnvironment("KK_MONKEY_EVENTS");

@@ -15,14 +15,17 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <random>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <unistd.h>
 
 namespace kk::test {
 
@@ -165,12 +168,50 @@ class EventMaker {
 
 // ---- a watchdog for hangs ----------------------------------------------------------------------
 
+// Where the monkey is, for the note written when the process crashes (read in a signal handler).
+std::atomic<std::size_t> gEventNow{0};
+char gContextNow[64] = {};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+struct sigaction gPreviousAction[std::size(kCrashSignals)];
+
+void writeCrashNote(int signal) {
+    // Only what is safe in a signal handler: no allocation, no stdio.
+    char count[24];
+    int n = 0;
+    for (std::size_t v = gEventNow.load() + 1; n == 0 || v != 0; v /= 10)
+        count[n++] = static_cast<char>('0' + v % 10);
+    char number[24];
+    for (int i = 0; i < n; ++i)
+        number[i] = count[n - 1 - i];
+    number[n] = '\0';
+    char line[256] = "\nmonkey: ";
+    for (const char* part :
+         {static_cast<const char*>(gContextNow), ": crashed in event ", static_cast<const char*>(number),
+          " (KK_MONKEY_EVENTS=", static_cast<const char*>(number), " with this seed repeats it)\n"})
+        std::strncat(line, part, sizeof line - std::strlen(line) - 1);
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line, std::strlen(line));
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
+        if (kCrashSignals[i] == signal) sigaction(signal, &gPreviousAction[i], nullptr);
+    std::raise(signal);
+}
+
 // Aborts with the seed and the event when one event does not come back: a hang must not stall CI
-// without saying where it is.
+// without saying where it is. While it watches, a crash too says where it happened, so that the
+// run can be repeated up to that event.
 class Watchdog {
   public:
-    explicit Watchdog(std::string context) : context_(std::move(context)), thread_([this] { watch(); }) {}
+    explicit Watchdog(std::string context) : context_(std::move(context)), thread_([this] { watch(); }) {
+        std::strncpy(gContextNow, context_.c_str(), sizeof gContextNow - 1);
+        gEventNow = 0;
+        struct sigaction note {};
+        note.sa_handler = writeCrashNote;
+        sigemptyset(&note.sa_mask);
+        for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
+            sigaction(kCrashSignals[i], &note, &gPreviousAction[i]);
+    }
     ~Watchdog() {
+        for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
+            sigaction(kCrashSignals[i], &gPreviousAction[i], nullptr);
         {
             const std::lock_guard lock(mutex_);
             done_ = true;
@@ -182,6 +223,7 @@ class Watchdog {
     Watchdog& operator=(const Watchdog&) = delete;
 
     void progress(std::size_t index) {
+        gEventNow = index;
         const std::lock_guard lock(mutex_);
         index_ = index;
         last_ = SteadyClock::now();
@@ -556,6 +598,8 @@ std::vector<MonkeyEvent> MonkeyTest::shrink(const Run& run) {
 }
 
 MonkeyStats MonkeyTest::expectNoFailure(std::uint32_t seed, std::size_t count) {
+    std::printf("monkey seed %u: %zu events\n", seed, count);
+    std::fflush(stdout); // in the log before anything can crash
     Run run = play(seed, count);
     std::printf("monkey seed %u: %zu events in %.1f s, %d restarts\n", seed, run.stats.events,
                 run.stats.elapsed.count(), run.stats.restarts);
@@ -573,7 +617,7 @@ MonkeyStats MonkeyTest::expectNoFailure(std::uint32_t seed, std::size_t count) {
     std::ostringstream report;
     report.setf(std::ios::fixed);
     report.precision(1);
-    report << "monkey seed " << seed << ", event " << failure.eventIndex << " of " << count << ": "
+    report << "monkey seed " << seed << ", event " << failure.eventIndex + 1 << " of " << count << ": "
            << failure.what << "\nreproduce: cd build/release && KK_MONKEY_SEED=" << seed
            << " KK_MONKEY_EVENTS=" << failure.eventIndex + 1
            << " QT_QPA_PLATFORM=offscreen tests/kriebel_tests --gtest_filter=MonkeyTest.LongRun\n"

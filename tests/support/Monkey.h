@@ -38,7 +38,7 @@ std::string toText(const std::vector<MonkeyEvent>& events);
 std::vector<MonkeyEvent> parseEvents(std::string_view script);
 
 struct MonkeyFailure {
-    std::size_t eventIndex = 0; // the event after which it was seen
+    std::size_t eventIndex = 0; // the event after which it was seen, counted from 0
     std::string what;
     // The kind of failure, so that shrinking keeps to the same fault and does not drift to another.
     std::string signature;
