@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <thread>
@@ -58,6 +59,10 @@ class QuietStderr {
     int saved_ = -1;
 };
 
+void quitAudioSubsystem() {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 } // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string& error) {
@@ -86,6 +91,11 @@ bool SdlAudioOutput::openDevice(std::string& error) {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
         error = SDL_GetError();
+        // Quitting the subsystem now would wait for SDL's ALSA hotplug thread to wake from its
+        // 100 ms sleep, and hold up the start of a game on a machine without sound by as much;
+        // the subsystem is left up until the program ends instead.
+        subsystemUp_ = false;
+        std::atexit(quitAudioSubsystem);
         return false;
     }
     bufferSamples_ = have.samples;
