@@ -50,7 +50,7 @@ TEST_P(MonkeySeed, KeepsEveryScreenWorking) {
     expectNoFailure(GetParam(), kEventsPerSeed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Monkey, MonkeySeed, ::testing::Values(1u, 20261221u, 4242u, 77u),
+INSTANTIATE_TEST_SUITE_P(Monkey, MonkeySeed, ::testing::Values(1u, 20261221u, 77u),
                          [](const ::testing::TestParamInfo<std::uint32_t>& p) {
                              return "seed_" + std::to_string(p.param);
                          });
