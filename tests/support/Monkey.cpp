@@ -54,7 +54,8 @@ constexpr KindName kKindNames[] = {
 // ---- making events ------------------------------------------------------------------------------
 
 // Random events for the screen in front. Every choice comes from the one seeded generator, in the
-// same order for the same screens, so a seed always makes the same stream.
+// same order for the same screens, so a seed always makes the same stream (with the same build
+// and standard library: the distributions are the library's own).
 class EventMaker {
   public:
     explicit EventMaker(std::uint32_t seed) : rng_(seed) {}
