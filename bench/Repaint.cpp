@@ -1,5 +1,6 @@
 // Repaint: one full repaint of each exercise screen in a 1920 x 1080 window, from the call to the
 // frame taken by the window system; the screens as they are once shown (first question open).
+//   kriebel_bench repaint [--quick] [--runs N] [screen...]     (screen names: only those)
 
 #include "BenchOutput.h"
 #include "Benchmarks.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 
 namespace kk::bench {
@@ -27,6 +29,9 @@ int runRepaint(const Options& options, int& argc, char** argv) {
     int screens = 0;
     for (const auto& entry : screenCatalog()) {
         if (!entry.name.starts_with("frmOPGAVE")) continue;
+        if (!options.files.empty() &&
+            std::find(options.files.begin(), options.files.end(), entry.name) == options.files.end())
+            continue;
         session.resetForms();
         Form& form = entry.form();
         form.show();

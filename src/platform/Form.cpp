@@ -12,7 +12,9 @@
 #include "platform/controls/Timer.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace kk {
@@ -67,6 +69,27 @@ Control* hitIn(const std::vector<Control*>& children, QPointF formTwips) {
     return nullptr;
 }
 
+// The whole pixels that visible frames and picture boxes among these controls paint over with their
+// back colour, whatever lies beneath them. What lies beneath need not be painted there: on a screen
+// made of a frame holding a full-screen picture box, filling the same million pixels three times
+// over was most of the cost of a repaint.
+// The pixels that lie wholly inside a device rectangle.
+QRect wholePixels(const QRectF& r) {
+    const QPoint from(static_cast<int>(std::ceil(r.left())), static_cast<int>(std::ceil(r.top())));
+    const QPoint to(static_cast<int>(std::floor(r.right())), static_cast<int>(std::floor(r.bottom())));
+    if (to.x() <= from.x() || to.y() <= from.y()) return {};
+    return {from, QSize(to.x() - from.x(), to.y() - from.y())};
+}
+
+QRegion coveredBy(const std::vector<Control*>& controls, const Mapper& map) {
+    QRegion covered;
+    for (const Control* c : controls) {
+        const bool fills = c->kind() == ControlKind::Frame || c->kind() == ControlKind::PictureBox;
+        if (c->visible() && fills) covered += wholePixels(map.toDevice(c->rectInForm()));
+    }
+    return covered;
+}
+
 // Paints the children that reach into `exposed` (device pixels; null: everywhere). A control
 // outside it is left alone: what it shows there is unchanged, and with it what it holds.
 void paintIn(QPainter& p, const Mapper& map, const std::vector<Control*>& children, const QRectF& exposed) {
@@ -76,7 +99,17 @@ void paintIn(QPainter& p, const Mapper& map, const std::vector<Control*>& childr
         if (!c->visible() || c->kind() == ControlKind::Timer) continue;
         const QRectF device = map.toDevice(c->rectInForm());
         if (!exposed.isNull() && !device.adjusted(-2, -2, 2, 2).intersects(exposed)) continue;
-        c->paint(p, map);
+        // Children are cut off at the edge of their container: they cover only what lies inside it.
+        const QRegion covered =
+            c->isContainer() ? coveredBy(c->children(), map) & wholePixels(device) : QRegion();
+        if (covered.isEmpty()) {
+            c->paint(p, map);
+        } else {
+            p.save();
+            p.setClipRegion(QRegion(device.toAlignedRect()) - covered, Qt::IntersectClip);
+            c->paint(p, map);
+            p.restore();
+        }
         c->notePainted();
         if (c->isContainer() && !c->children().empty()) {
             p.save();
@@ -272,12 +305,14 @@ Control* Form::controlAt(QPointF formTwips) const {
 }
 
 void Form::paint(QPainter& p, const Mapper& map, const QRectF& exposed) const {
-    p.fillRect(exposed.isNull() ? QRectF(p.viewport()) : exposed, toQColor(layout_.backColor));
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     std::vector<Control*> roots;
     for (const auto& c : controls_)
         if (c->container() == nullptr) roots.push_back(c.get());
+    const QRect area = exposed.isNull() ? p.viewport() : exposed.toAlignedRect();
+    for (const QRect& r : QRegion(area) - coveredBy(roots, map))
+        p.fillRect(r, toQColor(layout_.backColor));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     paintIn(p, map, roots, exposed);
 }
 
