@@ -1,6 +1,8 @@
 // Repaint: one full repaint of each exercise screen in a 1920 x 1080 window, from the call to the
 // frame taken by the window system; the screens as they are once shown (first question open).
-//   kriebel_bench repaint [--quick] [--runs N] [screen...]     (screen names: only those)
+//   kriebel_bench repaint [--quick] [--runs N] [--label offscreen] [screen...]
+// Screen names pick those screens only; --label offscreen names the figures for the table's one
+// offscreen row (repaint-offscreen.<screen>), else they are repaint.<screen>.
 
 #include "BenchOutput.h"
 #include "Benchmarks.h"
@@ -26,6 +28,7 @@ int runRepaint(const Options& options, int& argc, char** argv) {
     Driver driver(&clock);
 
     const int repaints = options.repetitions(5, 100);
+    const std::string figure = options.label == "offscreen" ? "repaint-offscreen." : "repaint.";
     int screens = 0;
     for (const auto& entry : screenCatalog()) {
         if (!entry.name.starts_with("frmOPGAVE")) continue;
@@ -48,7 +51,7 @@ int runRepaint(const Options& options, int& argc, char** argv) {
             const SteadyTime t0 = now();
             w->repaint();
             QGuiApplication::sync();
-            emitSample("repaint." + entry.name, msBetween(t0, now()));
+            emitSample(figure + entry.name, msBetween(t0, now()));
         }
         ++screens;
     }

@@ -7,6 +7,7 @@
 #include "Benchmarks.h"
 #include "Stats.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -20,6 +21,9 @@ namespace {
 
 enum class Judge { Median, P99, Max };
 
+// How the figures of a family (an id with a trailing '.') are shown.
+enum class Rows { One, PerMember, WorstMember };
+
 struct Figure {
     std::string id; // a sample figure, or with a trailing '.' every figure that starts with it
     std::string title;
@@ -27,6 +31,7 @@ struct Figure {
     Judge judge;
     double target;
     bool expected; // listed as not run when it has no samples
+    Rows rows = Rows::One;
 };
 
 const std::vector<Figure>& figures() {
@@ -36,8 +41,10 @@ const std::vector<Figure>& figures() {
         {"startup.offscreen", "start-up to first frame, offscreen", "ms", Judge::Median, 150, true},
         {"memory.startup", "peak resident set after start-up", "MB", Judge::Max, 80, true},
         {"memory.sheet4", "peak resident set after playing sheet 4", "MB", Judge::Max, 80, true},
-        {"reaction.", "reaction: press to sound and repaint,", "ms", Judge::P99, 5, false},
-        {"repaint.", "full repaint 1920x1080,", "ms", Judge::Median, 4, false},
+        {"reaction.", "reaction: press to sound and repaint,", "ms", Judge::P99, 5, false, Rows::PerMember},
+        {"repaint.", "full repaint 1920x1080, real window,", "ms", Judge::Median, 4, false, Rows::PerMember},
+        {"repaint-offscreen.", "full repaint 1920x1080, offscreen, slowest screen:", "ms", Judge::Median, 4,
+         false, Rows::WorstMember},
         {"glide.slow", "GlideSlow over its 2 s of pauses", "%", Judge::Median, 4, true},
         {"glide.fast", "GlideFast over its 0.4 s of pauses", "%", Judge::Median, 4, true},
         {"glide.onto", "GlideOnto over its 1.6 s of pauses", "%", Judge::Median, 4, true},
@@ -147,15 +154,25 @@ int runReport(const Options& options) {
         std::printf("| %s | 0 | - | - | - | %s | %s |\n", title.c_str(), targetText(f).c_str(), why.c_str());
     };
     for (const Figure& f : figures()) {
-        if (f.id.ends_with('.')) {
-            int rows = 0;
-            for (const auto& id : r.order) {
-                if (!id.starts_with(f.id)) continue;
-                row(f, f.title + " " + id.substr(f.id.size()), r.samples[id]);
-                ++rows;
-            }
+        if (f.rows != Rows::One) {
+            std::vector<std::string> members;
+            for (const auto& id : r.order)
+                if (id.starts_with(f.id)) members.push_back(id);
             const std::string family = f.id.substr(0, f.id.size() - 1);
-            if (rows == 0) notRun(family, f.title + " every exercise screen", f);
+            if (members.empty()) notRun(family, f.title + " every exercise screen", f);
+            if (f.rows == Rows::PerMember) {
+                for (const auto& id : members)
+                    row(f, f.title + " " + id.substr(f.id.size()), r.samples[id]);
+            } else if (!members.empty()) {
+                const auto worst =
+                    std::max_element(members.begin(), members.end(), [&](const auto& a, const auto& b) {
+                        return judged(f.judge, r.samples[a]) < judged(f.judge, r.samples[b]);
+                    });
+                row(f,
+                    f.title + " " + worst->substr(f.id.size()) + " (of " + std::to_string(members.size()) +
+                        ")",
+                    r.samples[*worst]);
+            }
             continue;
         }
         const auto it = r.samples.find(f.id);

@@ -77,7 +77,12 @@ if [ ${#quick[@]} -gt 0 ]; then runs=(--runs 3); memruns=1; else runs=(--runs 20
 run startup.offscreen env QT_QPA_PLATFORM="$offscreen" "$bench" startup "${runs[@]}" --label offscreen
 for _ in $(seq "$memruns"); do run memory.startup,memory.sheet4 "${window[@]}" "$bench" memory; done
 run reaction "${window[@]}" SDL_AUDIODRIVER=dummy "$bench" reaction "${quick[@]}"
-run repaint "${window[@]}" SDL_AUDIODRIVER=dummy "$bench" repaint "${quick[@]}"
+if [ -n "$display" ]; then
+    run repaint "${window[@]}" SDL_AUDIODRIVER=dummy "$bench" repaint "${quick[@]}"
+else
+    echo "KKFAIL repaint no X server for the real window" >>"$results"
+fi
+run repaint-offscreen env QT_QPA_PLATFORM="$offscreen" SDL_AUDIODRIVER=dummy "$bench" repaint "${quick[@]}" --label offscreen
 run glide.slow,glide.fast,glide.onto "${window[@]}" SDL_AUDIODRIVER=dummy "$bench" glide "${quick[@]}"
 run sound.start.dummy,sound.end.dummy "$bench" sound "${quick[@]}" --label dummy
 run sound.start.device,sound.end.device env -u SDL_AUDIODRIVER "$bench" sound "${quick[@]}" --label device
