@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -84,7 +85,12 @@ int runSound(const Options& options, int& /*argc*/, char** /*argv*/) {
     }
     const std::size_t starts = std::min<std::size_t>(files.size(), options.quick ? 8 : files.size());
     int missed = 0;
+    // A child's click comes at any moment of the device's cycle: each call waits a different part
+    // of a buffer's length first (always the same parts, so that runs compare).
+    std::minstd_rand phase(4);
+    std::uniform_int_distribution<int> waitUs(0, 12000);
     for (std::size_t i = 0; i < starts; ++i) {
+        std::this_thread::sleep_for(std::chrono::microseconds(waitUs(phase)));
         const std::string path = "geluiden\\" + files[i];
         const SteadyTime called = now();
         sound.play(path, SND_ASYNC | SND_NODEFAULT);
