@@ -524,6 +524,10 @@ MonkeyTest::Run MonkeyTest::play(std::uint32_t seed, std::size_t count) {
         run.events.push_back(maker.next(f));
         apply(run.events.back());
         ++run.stats.events;
+        if (Form* now = front()) {
+            int& deepest = run.stats.deepestStep[now->name()];
+            deepest = std::max(deepest, static_cast<int>(gStep));
+        }
         if ((run.failure = check(i))) break;
         if (afterEvent()) {
             ++run.stats.restarts;
@@ -605,7 +609,8 @@ MonkeyStats MonkeyTest::expectNoFailure(std::uint32_t seed, std::size_t count) {
     std::printf("monkey seed %u: %zu events in %.1f s, %d restarts\n", seed, run.stats.events,
                 run.stats.elapsed.count(), run.stats.restarts);
     for (const auto& [screen, n] : run.stats.eventsOnScreen)
-        std::printf("  %-20s %zu events\n", screen.c_str(), n);
+        std::printf("  %-20s %7zu events, gStep up to %d\n", screen.c_str(), n,
+                    run.stats.deepestStep[screen]);
     std::fflush(stdout);
     if (!run.failure) return run.stats;
 

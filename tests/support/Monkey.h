@@ -48,6 +48,7 @@ struct MonkeyStats {
     std::size_t events = 0;
     int restarts = 0;                                  // times the program ended and was started again
     std::map<std::string, std::size_t> eventsOnScreen; // events made with that screen in front
+    std::map<std::string, int> deepestStep;            // the highest gStep seen with it in front
     std::chrono::duration<double> elapsed{};
 };
 
