@@ -132,6 +132,7 @@ TEST_F(MonkeyTest, AClickOnAPictureLeavesTheFocusInTheNameBox) {
         apply(e);
     EXPECT_TRUE(frmOPSTART().frame("fraOEFENINGEN").visible());
     EXPECT_EQ(gPlayerName, "sam");
+    EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
 // The event lists survive their round trip through text, so a printed list replays as it ran.
