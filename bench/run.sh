@@ -70,6 +70,8 @@ else
 fi
 
 bench=./kriebel_bench
+# Timings depend on what else the machine is doing; the table says how busy it was.
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 if [ ${#quick[@]} -gt 0 ]; then runs=(--runs 3); memruns=1; else runs=(--runs 20); memruns=3; fi
 
 # Start-up and memory run as the game runs: the sound device is whatever SDL finds here.
@@ -115,6 +117,7 @@ for _ in $(seq "$test_runs"); do
     [ "$status" -eq 0 ] || echo "KKNOTE the test suite had failures (see $log)" >>"$results"
 done
 
+echo "KKNOTE load average (1, 5, 15 min) at the start: $load_before; at the end: $(cut -d' ' -f1-3 /proc/loadavg)" >>"$results"
 echo "KKNOTE made with: bash bench/run.sh ${quick[*]}" >>"$results"
 "$bench" report "$results" || failed=1
 exit "$failed"
