@@ -5,10 +5,12 @@
 #include "Computer.h"
 #include "Dog.h"
 #include "Error.h"
+#include "Goal.h"
 #include "Json.h"
 #include "Layouts.h"
 #include "Lettering.h"
 #include "Painting.h"
+#include "Pencil.h"
 #include "Placement.h"
 #include "Recipes.h"
 #include "Svg.h"
@@ -144,6 +146,11 @@ const std::map<QString, DrawFn>& drawers() {
          [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
              drawHammock(p, r, string(o, "layer"),
                          colorParam(o, "cloth", QColor(0xE0, 0x3A, 0x3A), c.place.where));
+         }},
+        {"goal", [](QPainter& p, const QJsonObject&, const QRectF& r, const ObjectContext&) { drawGoal(p, r); }},
+        {"pencil",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext&) {
+             drawPencil(p, r, string(o, "style", "color") == "black");
          }},
         {"tower",
          [](QPainter& p, const QJsonObject&, const QRectF& r, const ObjectContext&) { drawTower(p, r); }},
