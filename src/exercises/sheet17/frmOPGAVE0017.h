@@ -1,22 +1,17 @@
 #pragma once
-// Sheet 17, "Zoals op het blaadje": find everything that can drive, then every animal. Its frame:
-// the replay pictogram, the stage-0 instruction, the dots and the finish picture, on the form.
+// Sheet 17, "Zoals op het blaadje": find everything that can drive (four vehicles), then every
+// animal (nine); a tent, a pencil and a boat are neither. Each find plays its own sound.
 
-#include "exercises/ExerciseScreen.h"
+#include "exercises/sheet17/ClickAllOfAKind.h"
 
 namespace kk {
 
-class FrmOPGAVE0017 final : public ExerciseScreen {
+class FrmOPGAVE0017 final : public ClickAllOfAKind {
   public:
     FrmOPGAVE0017();
 
   protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-
-  private:
-    // Speaks the first instruction again.
-    void picOEFNR_Click();
+    void playOwnSound(int index) override;
 };
 
 FrmOPGAVE0017& frmOPGAVE0017();

@@ -1,6 +1,7 @@
 #include "exercises/sheet17/frmOPGAVE0017x.h"
 
 #include "app/SharedState.h"
+#include "exercises/ProgressStrings.h"
 #include "platform/Forms.h"
 #include "platform/Sound.h"
 
@@ -8,8 +9,9 @@ namespace kk {
 
 namespace {
 
-constexpr const char* kInstruction = "geluiden\\op0017x.wav";
-constexpr int kFirstKind = 4;
+constexpr KindHuntData kData = {
+    "frmOPGAVE0017x", 13, 7, "04 05 06 07 ", 4, {"geluiden\\op0017x.wav", "geluiden\\op0017xa.wav"}, 1, false,
+};
 
 } // namespace
 
@@ -17,24 +19,11 @@ FrmOPGAVE0017x& frmOPGAVE0017x() {
     return Forms::instance().get<FrmOPGAVE0017x>();
 }
 
-FrmOPGAVE0017x::FrmOPGAVE0017x() : ExerciseScreen("frmOPGAVE0017x", true) {
-    onClick("picOEFNR", [this](int) { picOEFNR_Click(); });
-}
+FrmOPGAVE0017x::FrmOPGAVE0017x() : ClickAllOfAKind(kData) {}
 
-void FrmOPGAVE0017x::Form_Load() {
-    gStep = 0;
-    control("lblOPGAVE", 0).setVisible(true);
-    for (int k = 0; k < kFirstKind; ++k)
-        control("Shape1", k).setVisible(true);
-}
-
-void FrmOPGAVE0017x::Form_Activate() {
-    refresh();
-    playSound(kInstruction, 1);
-}
-
-void FrmOPGAVE0017x::picOEFNR_Click() {
-    playSound(kInstruction, 3);
+void FrmOPGAVE0017x::playOwnSound(int index) {
+    gSoundName = "R" + progress::entryText(index) + ".wav";
+    playSound("geluiden\\" + gSoundName, 2);
 }
 
 } // namespace kk

@@ -1,23 +1,18 @@
 #pragma once
-// Sheet 17, "Een beetje anders": find every animal that can fly, then every Tobbel. Its frame: the
-// title row with the stage-0 instruction, the dots and the mouse pictogram; the replay pictogram
-// and the finish picture.
+// Sheet 17, "Een beetje anders": find every animal that can fly (four), then every Tobbel (four
+// poses); a big brown dog, a rabbit, a mouse, an elephant and a kite are neither. The own sound
+// of a find is named after its hit area: R00.wav to R07.wav.
 
-#include "exercises/ExerciseScreen.h"
+#include "exercises/sheet17/ClickAllOfAKind.h"
 
 namespace kk {
 
-class FrmOPGAVE0017x final : public ExerciseScreen {
+class FrmOPGAVE0017x final : public ClickAllOfAKind {
   public:
     FrmOPGAVE0017x();
 
   protected:
-    void Form_Load() override;
-    void Form_Activate() override;
-
-  private:
-    // Speaks the first instruction again.
-    void picOEFNR_Click();
+    void playOwnSound(int index) override;
 };
 
 FrmOPGAVE0017x& frmOPGAVE0017x();
