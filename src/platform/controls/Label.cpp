@@ -54,6 +54,12 @@ void Label::setCaption(std::string text) {
     changed(); // the place of the new size
 }
 
+void Label::setTransparent(bool transparent) {
+    if (transparent_ == transparent) return;
+    transparent_ = transparent;
+    changed();
+}
+
 void Label::fitToText() {
     // Sized to its text at design scale, in whole design pixels.
     const QFontMetricsF fm(mapFont(font(), 1.0));

@@ -11,6 +11,8 @@ public:
     void setCaption(std::string text) override;
     void paint(QPainter& painter, const Mapper& map) const override;
     [[nodiscard]] bool transparent() const { return transparent_; }
+    // BackStyle at run time: a transparent label draws no back.
+    void setTransparent(bool transparent);
     [[nodiscard]] bool autoSize() const { return autoSize_; }
     // The lines the caption is drawn in at design scale (tests and the gallery look at them).
     [[nodiscard]] QStringList lines(double scale = 1.0) const;
