@@ -9,12 +9,14 @@
 #include "Json.h"
 #include "Layouts.h"
 #include "Lettering.h"
+#include "Outfits.h"
 #include "Painting.h"
 #include "Pencil.h"
 #include "Placement.h"
 #include "Recipes.h"
 #include "Svg.h"
 #include "Things.h"
+#include "Uncoloured.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -182,6 +184,29 @@ const std::map<QString, DrawFn>& drawers() {
          [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
              drawRainbowText(p, r, string(o, "text"), colorList(o, "colors", c.place.where),
                              textStyle(o, c.place.where));
+         }},
+        {"dressedChild",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext&) {
+             Outfit outfit;
+             outfit.who = string(o, "who", outfit.who);
+             outfit.dress = string(o, "dress", outfit.dress);
+             outfit.trousers = string(o, "trousers", outfit.trousers);
+             outfit.cap = boolean(o, "cap", false);
+             drawDressedChild(p, r, outfit);
+         }},
+        {"dogAtTable",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext&) {
+             QStringList cutlery;
+             for (const QJsonValue v : o.value("cutlery").toArray())
+                 cutlery << v.toString();
+             drawDogAtTable(p, r, cutlery);
+         }},
+        {"uncoloured",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
+             const QString id = string(o, "id");
+             const PictureRecipe* other = c.studio.recipes.find(id);
+             if (!other) throw Error(QString("no recipe for picture '%1'").arg(id));
+             drawUncoloured(p, *other, r, c.studio, c.depth);
          }},
     };
     return table;
