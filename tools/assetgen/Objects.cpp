@@ -13,6 +13,7 @@
 #include "Painting.h"
 #include "Pencil.h"
 #include "Placement.h"
+#include "Playground.h"
 #include "Recipes.h"
 #include "Svg.h"
 #include "Things.h"
@@ -153,6 +154,10 @@ const std::map<QString, DrawFn>& drawers() {
         {"pencil",
          [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext&) {
              drawPencil(p, r, string(o, "style", "color") == "black");
+         }},
+        {"playground",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext&) {
+             drawPlayground(p, string(o, "piece"), r, string(o, "style", "color") == "color");
          }},
         {"tower",
          [](QPainter& p, const QJsonObject&, const QRectF& r, const ObjectContext&) { drawTower(p, r); }},
