@@ -15,6 +15,7 @@
 #include "Placement.h"
 #include "Playground.h"
 #include "Recipes.h"
+#include "SummerThings.h"
 #include "Svg.h"
 #include "Things.h"
 #include "Uncoloured.h"
@@ -212,6 +213,34 @@ const std::map<QString, DrawFn>& drawers() {
              const PictureRecipe* other = c.studio.recipes.find(id);
              if (!other) throw Error(QString("no recipe for picture '%1'").arg(id));
              drawUncoloured(p, *other, r, c.studio, c.depth);
+         }},
+        {"bather",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
+             BatherLook look;
+             look.who = string(o, "who", look.who);
+             look.hair = colorParam(o, "hair", look.hair, c.place.where);
+             look.bow = boolean(o, "bow", false);
+             look.suit = string(o, "suit", look.suit);
+             look.suitColor = colorParam(o, "suitColor", look.suitColor, c.place.where);
+             look.stripes = boolean(o, "stripes", false);
+             drawBather(p, r, look);
+         }},
+        {"beachDog",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
+             BeachDogLook look;
+             look.scarf = colorParam(o, "scarf", look.scarf, c.place.where);
+             look.sunglasses = boolean(o, "sunglasses", false);
+             look.mouthOpen = boolean(o, "mouthOpen", false);
+             drawBeachDog(p, r, look);
+         }},
+        {"tent",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
+             drawTent(p, r, colorParam(o, "cloth", Qt::yellow, c.place.where), boolean(o, "openingRight", false));
+         }},
+        {"sailboat",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
+             drawSailboat(p, r, colorParam(o, "hull", Qt::white, c.place.where),
+                          colorParam(o, "sail", Qt::white, c.place.where));
          }},
     };
     return table;
