@@ -1,15 +1,14 @@
 #include "exercises/sheet14/frmOPGAVE0014y.h"
 
-#include "app/SharedState.h"
 #include "platform/Forms.h"
-#include "platform/Sound.h"
 
 namespace kk {
 
 namespace {
 
-constexpr const char* kInstruction = "geluiden\\op14y.wav";
-constexpr int kRightPictures = 8;
+// Everything but the bone, the basket, the food bowl and the kennel.
+constexpr OddOnesOutData kData = {"03 04 05 07 08 09 10 11 ", 8, "geluiden\\phaser.wav",
+                                  "geluiden\\op14y.wav"};
 
 } // namespace
 
@@ -17,23 +16,6 @@ FrmOPGAVE0014y& frmOPGAVE0014y() {
     return Forms::instance().get<FrmOPGAVE0014y>();
 }
 
-FrmOPGAVE0014y::FrmOPGAVE0014y() : ExerciseScreen("frmOPGAVE0014y", false) {
-    onClick("picOEFNR", [this](int) { picOEFNR_Click(); });
-}
-
-void FrmOPGAVE0014y::Form_Load() {
-    for (int k = 0; k < kRightPictures; ++k)
-        control("Shape1", k).setVisible(true);
-    gStep = 0;
-}
-
-void FrmOPGAVE0014y::Form_Activate() {
-    refresh();
-    playSound(kInstruction, 1);
-}
-
-void FrmOPGAVE0014y::picOEFNR_Click() {
-    playSound(kInstruction, 1);
-}
+FrmOPGAVE0014y::FrmOPGAVE0014y() : OddOnesOut("frmOPGAVE0014y", kData) {}
 
 } // namespace kk
