@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace kk::test {
 namespace {
@@ -317,6 +318,33 @@ TEST_F(Playground, OverlappingObjectsGoToTheUpperHitAreaOfThePhase) {
     clickAt(f, carOnTower);
     EXPECT_TRUE(f.control("imgTUIN", 4).visible());
     EXPECT_TRUE(near(mascotAt(), kWalkEnds[4].at));
+}
+
+TEST_F(Playground, TheMascotAndAShownCopyTakeTheirClicksAndDoNothing) {
+    Form& f = open();
+    findAllThings(f);
+    click(f.control("lblTUIN", 0));
+    forget();
+    // The found slide's copy lies over its hit area; the bed's hit area over the merry-go-round's
+    // top edge stays above it in phase 2.
+    clickAt(f, f.control("imgTUIN", 0).rectInForm().center());
+    clickAt(f, inScene({3500, 3400}));
+    // The mascot, at the foot of the slide, stands over the top of the merry-go-round.
+    Control& mascot = f.control("imgTOB");
+    const QRectF merryGoRound = f.control("lblTUIN", 2).rectInForm();
+    std::optional<QPointF> onMascot;
+    for (float y = 30; y < mascot.height() && !onMascot; y += 30)
+        for (float x = 30; x < mascot.width() && !onMascot; x += 30) {
+            const QPointF at = mascot.rectInForm().topLeft() + QPointF(x, y);
+            if (mascot.takesClickAt(QPointF(x, y)) && merryGoRound.contains(at)) onMascot = at;
+        }
+    ASSERT_TRUE(onMascot) << "no visible pixel of the mascot over the merry-go-round";
+    EXPECT_EQ(f.controlAt(*onMascot), &mascot);
+    clickAt(f, *onMascot);
+    EXPECT_TRUE(heard().empty());
+    EXPECT_FALSE(f.control("imgTUIN", 2).visible());
+    EXPECT_EQ(dotsShown(f), 6);
+    EXPECT_TRUE(near(mascotAt(), kWalkEnds[0].at));
 }
 
 TEST_F(Playground, ClicksMadeDuringAWalkAreHandledAfterItFromWhereTheMascotStopped) {
