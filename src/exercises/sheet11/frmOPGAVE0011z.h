@@ -1,22 +1,22 @@
 #pragma once
-// Sheet 11, "Extra spelletje": five sailing boats on the sea, two pairs of equal ones. Its frame:
-// the replay pictogram, the stage-0 instruction and the finish picture (a plain image here).
+// Sheet 11, "Extra spelletje": five sailing boats on the sea, two pairs of equal ones and the
+// green boat. Once both pairs are found, a click on the sandcastle sends the green boat sailing
+// away over the waves.
 
-#include "exercises/ExerciseScreen.h"
+#include "exercises/sheet11/TwoPairsScreen.h"
 
 namespace kk {
 
-class FrmOPGAVE0011z final : public ExerciseScreen {
+class FrmOPGAVE0011z final : public TwoPairsScreen {
   public:
     FrmOPGAVE0011z();
 
   protected:
-    void Form_Load() override;
-    void Form_Activate() override;
+    void loadOwnParts() override;
 
   private:
-    // Speaks the first instruction again.
-    void picOEFNR_Click();
+    // The final click: the green boat sails away to the right.
+    void lblMASK_Click();
 };
 
 FrmOPGAVE0011z& frmOPGAVE0011z();
