@@ -238,6 +238,27 @@ TEST_F(Sheet11Rows, RowsOnlyThePartnerOfTheFirstFigureCompletesTheStage) {
     EXPECT_EQ(gPairs[4], "02 03 XX XX ");
 }
 
+TEST_F(Sheet11Rows, RowsAClickMadeWhileTheRightSoundPlaysIsJudgedAfterIt) {
+    Form& f = frmOPGAVE0011();
+    f.show();
+    forget();
+    const QPointF partner = f.label("lblANTWOORD", 7).rectInForm().center();
+    const QPointF again = f.label("lblANTWOORD", 6).rectInForm().center();
+    // While the phaser holds the screen the child clicks the partner, then the same figure again.
+    postClick(f, partner);
+    postClick(f, again);
+    const std::int64_t t = clock.nowMs();
+    click(f.label("lblANTWOORD", 6));
+    const std::int64_t first = t + lengthMs(kPhaser), second = first + lengthMs(kPhaser);
+    EXPECT_EQ(
+        heard(),
+        (std::vector<Heard>{
+            {kPhaser, 2, t}, {kPhaser, 2, first}, {kRowInstructions[1], 1, second}, {kWrong, 1, second}}))
+        << "the partner completes row 1; figure 6 is then no longer asked for";
+    EXPECT_EQ(gStep, 1);
+    EXPECT_EQ(visibleMarks(f, 15), (std::vector<int>{6, 7}));
+}
+
 TEST_F(Sheet11Rows, RowsAClickOnAFigureReachesItsHitAreaThroughTheDrawing) {
     Form& f = frmOPGAVE0011();
     f.show();
