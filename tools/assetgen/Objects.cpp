@@ -18,6 +18,7 @@
 #include "SummerThings.h"
 #include "Svg.h"
 #include "Things.h"
+#include "WhiteDrawing.h"
 #include "Uncoloured.h"
 
 #include <QJsonArray>
@@ -118,6 +119,13 @@ const std::map<QString, DrawFn>& drawers() {
              const QRectF target(r.center().x() - s.width() / 2, r.center().y() - s.height() / 2, s.width(),
                                  s.height());
              drawRecipe(p, *other, target, c.studio, c.depth + 1);
+         }},
+        {"whiteDrawing",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
+             const QString id = string(o, "id");
+             const PictureRecipe* figure = c.studio.recipes.find(id);
+             if (!figure) throw Error(QString("no recipe for picture '%1'").arg(id));
+             drawWhiteDrawing(p, *figure, r.topLeft(), c.studio, c.depth);
          }},
         {"dog",
          [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext&) {

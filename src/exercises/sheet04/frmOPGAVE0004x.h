@@ -1,7 +1,7 @@
 #pragma once
-// Sheet 4, "Een beetje anders": sixteen poses of the mascot, asked for one after the other. Its
-// frame: the title row with the replay pictogram, the prompt and two rows of dots, and the finish
-// picture in the play area.
+// Sheet 4, "Een beetje anders": sixteen poses of the mascot, asked for one after the other. A right
+// click sends the coloured figure of that pose gliding in from an edge of the play area onto its
+// uncoloured drawing; a dot goes out and the next prompt is shown and spoken.
 
 #include "exercises/ExerciseScreen.h"
 
@@ -16,8 +16,12 @@ class FrmOPGAVE0004x final : public ExerciseScreen {
     void Form_Activate() override;
 
   private:
-    // Speaks the first instruction again.
+    // A click on the hit area of pose `index`, judged against the open prompt (gStep).
+    void lblMASK_Click(int index);
+    // Speaks the open prompt; silent once every pose is found.
     void picOEFNR_Click();
+    // Builds gSoundName for the open prompt and plays it.
+    void playPrompt(int flags);
 };
 
 FrmOPGAVE0004x& frmOPGAVE0004x();
