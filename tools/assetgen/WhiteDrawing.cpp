@@ -22,7 +22,8 @@ QRgb whiteOrGrey(QRgb c) {
 
 } // namespace
 
-void drawWhiteDrawing(QPainter& p, const PictureRecipe& figure, QPointF topLeft, const Studio& studio, int depth) {
+void drawWhiteDrawing(QPainter& p, const PictureRecipe& figure, QPointF topLeft, const Studio& studio,
+                      int depth) {
     QImage image(figure.size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {

@@ -11,6 +11,7 @@ namespace kk::assetgen {
 struct PictureRecipe;
 struct Studio;
 
-void drawWhiteDrawing(QPainter& p, const PictureRecipe& figure, QPointF topLeft, const Studio& studio, int depth);
+void drawWhiteDrawing(QPainter& p, const PictureRecipe& figure, QPointF topLeft, const Studio& studio,
+                      int depth);
 
 } // namespace kk::assetgen
