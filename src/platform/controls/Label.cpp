@@ -60,6 +60,12 @@ void Label::setTransparent(bool transparent) {
     changed();
 }
 
+void Label::setBorder(bool border) {
+    if (border_ == border) return;
+    border_ = border;
+    changed();
+}
+
 void Label::fitToText() {
     // Sized to its text at design scale, in whole design pixels.
     const QFontMetricsF fm(mapFont(font(), 1.0));

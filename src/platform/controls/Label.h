@@ -13,6 +13,9 @@ public:
     [[nodiscard]] bool transparent() const { return transparent_; }
     // BackStyle at run time: a transparent label draws no back.
     void setTransparent(bool transparent);
+    [[nodiscard]] bool border() const { return border_; }
+    // BorderStyle at run time: a single border or none.
+    void setBorder(bool border);
     [[nodiscard]] bool autoSize() const { return autoSize_; }
     // The lines the caption is drawn in at design scale (tests and the gallery look at them).
     [[nodiscard]] QStringList lines(double scale = 1.0) const;
