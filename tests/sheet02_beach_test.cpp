@@ -7,6 +7,7 @@
 #include "platform/Forms.h"
 #include "platform/GamePath.h"
 #include "platform/SoundCache.h"
+#include "platform/controls/Label.h"
 #include "support/GameTest.h"
 
 #include <algorithm>
@@ -262,12 +263,14 @@ TEST_F(Sheet2Beach, RoadFromTheFirstInstructionToTheDoneSound) {
 TEST_F(Sheet2Beach, HitAreasLieOverTheirObjects) {
     Form& f = open();
     for (std::size_t i = 0; i < kNiet.size(); ++i) {
-        Control& hit = f.control("lblNIET", static_cast<int>(i));
+        Label& hit = f.label("lblNIET", static_cast<int>(i));
+        EXPECT_TRUE(hit.transparent());
         EXPECT_EQ(QRectF(hit.left(), hit.top(), hit.width(), hit.height()), kNiet[i]) << "lblNIET " << i;
         EXPECT_EQ(f.controlAt(hit.rectInForm().center()), &hit);
     }
     for (std::size_t i = 0; i < kTuin.size(); ++i) {
-        Control& hit = f.control("lblTUIN", static_cast<int>(i));
+        Label& hit = f.label("lblTUIN", static_cast<int>(i));
+        EXPECT_TRUE(hit.transparent());
         EXPECT_EQ(QRectF(hit.left(), hit.top(), hit.width(), hit.height()), kTuin[i]) << "lblTUIN " << i;
         EXPECT_EQ(f.controlAt(hit.rectInForm().center()), &hit);
     }

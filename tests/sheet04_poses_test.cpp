@@ -7,6 +7,7 @@
 #include "platform/Forms.h"
 #include "platform/GamePath.h"
 #include "platform/SoundCache.h"
+#include "platform/controls/Label.h"
 #include "support/GameTest.h"
 
 #include <array>
@@ -166,7 +167,9 @@ TEST_F(Sheet4Poses, SetUpHidesTheFiguresAtTheirEdgesAndLaysTheHitAreasOverTheDra
         EXPECT_FALSE(figure.visible());
         EXPECT_EQ(placeOf(figure), kStarts[static_cast<std::size_t>(k)]);
         const Control& drawing = f.control("imgWIT", k);
-        const Control& hit = f.control("lblMASK", k);
+        Label& hit = f.label("lblMASK", k);
+        EXPECT_TRUE(hit.transparent());
+        EXPECT_FALSE(hit.border());
         EXPECT_TRUE(drawing.visible());
         EXPECT_EQ(hit.rectInForm(), drawing.rectInForm());
         EXPECT_EQ(f.controlAt(hit.rectInForm().center()), &hit);

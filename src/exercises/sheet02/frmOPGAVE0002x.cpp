@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Forms.h"
 #include "platform/Sound.h"
+#include "platform/controls/Label.h"
 
 namespace kk {
 
@@ -22,9 +23,9 @@ constexpr int kPhase2Items = 5; // lblTUIN / imgTUIN
 constexpr int kDots = 8;
 constexpr int kPauseMs = 2000;
 
-// Lays a hit area exactly over the coloured copy of the same index. (The hit areas are transparent
-// labels in the layout already: they draw nothing over the scene.)
-void layOver(Control& hit, const Control& copy) {
+// Makes a hit area transparent and lays it exactly over the coloured copy of the same index.
+void layOver(Label& hit, const Control& copy) {
+    hit.setTransparent(true);
     hit.setLeft(copy.left());
     hit.setTop(copy.top());
     hit.setSize(copy.width(), copy.height());
@@ -51,12 +52,12 @@ void FrmOPGAVE0002x::Form_Load() {
     for (int i = 0; i < kPhase1Items; ++i) {
         Control& copy = control("imgNIET", i);
         copy.setVisible(false);
-        layOver(control("lblNIET", i), copy);
+        layOver(label("lblNIET", i), copy);
     }
     for (int i = 0; i < kPhase2Items; ++i) {
         Control& copy = control("imgTUIN", i);
         copy.setVisible(false);
-        layOver(control("lblTUIN", i), copy);
+        layOver(label("lblTUIN", i), copy);
     }
     for (int k = 0; k < kDots; ++k)
         control("Shape1", k).setVisible(true);

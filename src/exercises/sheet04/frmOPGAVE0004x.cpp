@@ -91,11 +91,11 @@ void FrmOPGAVE0004x::Form_Load() {
     for (int k = 0; k < kPoses; ++k)
         control("imgTOBBEL", k).setVisible(false);
     gMarks = std::string(kPoses, '0');
-    // The hit areas are transparent borderless labels in the layout; here they take the places of
-    // the drawings.
     for (int k = 0; k < kPoses; ++k) {
         const Control& drawing = control("imgWIT", k);
-        Control& hit = control("lblMASK", k);
+        Label& hit = label("lblMASK", k);
+        hit.setBorder(false);
+        hit.setTransparent(true);
         hit.setLeft(drawing.left());
         hit.setTop(drawing.top());
         hit.setSize(drawing.width(), drawing.height());
