@@ -264,6 +264,16 @@ TEST_F(Sheet14, WhereTwoPicturesOverlapTheLaterOneTakesTheClick) {
     EXPECT_EQ(f.controlAt(corner.center()), &f.control("lblMASK", 11));
 }
 
+TEST_F(Sheet14, TheSnowmanIsSqueezedIntoTheSizeOfItsDrawing) {
+    Form& f = frmOPGAVE0014x();
+    open(f);
+    Control& copy = f.control("imgKLEUR", 4);
+    EXPECT_EQ(copy.picture().size(), QSize(83, 107));
+    EXPECT_EQ(f.control("imgWIT", 4).picture().size(), QSize(76, 97));
+    EXPECT_EQ(copy.width(), 1140);
+    EXPECT_EQ(copy.height(), 1455);
+}
+
 TEST_F(Sheet14, TheReplayAndEveryActivationSpeakTheInstructionInAnyState) {
     for (const Screen& s : kScreens) {
         SCOPED_TRACE(s.name);
