@@ -104,32 +104,45 @@ bool Control::takesClickAt(QPointF /*local*/) const {
     return true;
 }
 
+namespace {
+
+// Pictures scaled to the size they are drawn at, most recently drawn first.
+struct ScaledPicture {
+    qint64 key;
+    QSize size;
+    QImage image; // the picture itself (shared) where no scaling is needed
+};
+std::vector<ScaledPicture>& scaledPictures() {
+    static std::vector<ScaledPicture> cache;
+    return cache;
+}
+
+} // namespace
+
 void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target) {
     if (picture.isNull() || target.isEmpty()) return;
     // Scaled once per size and cached: a repaint only blits.
     const QSize size(std::max(1, static_cast<int>(std::lround(target.width()))),
                      std::max(1, static_cast<int>(std::lround(target.height()))));
-    struct Entry {
-        qint64 key;
-        QSize size;
-        QPixmap pixmap;
-    };
-    static std::vector<Entry> cache;
+    auto& cache = scaledPictures();
     const qint64 key = picture.cacheKey();
     for (auto it = cache.begin(); it != cache.end(); ++it) {
         if (it->key == key && it->size == size) {
             if (it != cache.begin()) std::rotate(cache.begin(), it, it + 1);
-            painter.drawPixmap(target.topLeft(), cache.front().pixmap);
+            painter.drawImage(target.topLeft(), cache.front().image);
             return;
         }
     }
-    QPixmap pm =
-        picture.size() == size
-            ? QPixmap::fromImage(picture)
-            : QPixmap::fromImage(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    cache.insert(cache.begin(), Entry{key, size, pm});
+    const QImage scaled = picture.size() == size
+                              ? picture
+                              : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    cache.insert(cache.begin(), ScaledPicture{key, size, scaled});
     if (cache.size() > 400) cache.pop_back();
-    painter.drawPixmap(target.topLeft(), pm);
+    painter.drawImage(target.topLeft(), scaled);
+}
+
+void forgetScaledPictures() {
+    scaledPictures().clear();
 }
 
 void drawSingleBorder(QPainter& painter, const QRectF& rect, double scale) {

@@ -117,6 +117,9 @@ class Control {
 
 // Shared drawing helpers.
 void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target);
+// Forgets the scaled copies that drawPicture keeps: when a form unloads its pictures go with them,
+// and those of the forms still loaded are scaled again when they are next painted.
+void forgetScaledPictures();
 void drawSingleBorder(QPainter& painter, const QRectF& rect, double scale);
 void drawSunkenBorder(QPainter& painter, const QRectF& rect, double scale);
 

@@ -2,6 +2,7 @@
 
 #include "platform/FormWindow.h"
 #include "platform/Forms.h"
+#include "platform/Pictures.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Image.h"
@@ -191,6 +192,9 @@ void Form::destroy() {
     widgetControls_.clear();
     controls_.clear(); // stops timers, lets go of the text box widgets
     byKey_.clear();
+    // With the controls go their pictures, and the copies scaled for the window.
+    forgetScaledPictures();
+    forgetUnusedLayoutPictures();
     // The window may be in the middle of its own event handler (a click that unloads the form):
     // let Qt delete it once that has returned.
     if (window_) window_.release()->deleteLater();

@@ -10,8 +10,17 @@
 
 namespace kk {
 
-QImage layoutPicture(const std::string& id, const std::string& usedBy) {
+namespace {
+
+std::map<std::string, QImage>& layoutPictures() {
     static std::map<std::string, QImage> cache;
+    return cache;
+}
+
+} // namespace
+
+QImage layoutPicture(const std::string& id, const std::string& usedBy) {
+    auto& cache = layoutPictures();
     if (const auto it = cache.find(id); it != cache.end()) return it->second;
     QImage image(QStringLiteral(":/pictures/%1.png").arg(QString::fromStdString(id)));
     if (image.isNull()) {
@@ -22,6 +31,12 @@ QImage layoutPicture(const std::string& id, const std::string& usedBy) {
     }
     cache[id] = image;
     return image;
+}
+
+void forgetUnusedLayoutPictures() {
+    auto& cache = layoutPictures();
+    // A picture that only the cache holds is shown by no control of a loaded form.
+    std::erase_if(cache, [](const auto& entry) { return entry.second.isDetached(); });
 }
 
 PictureFile loadPictureFile(std::string_view relativePath) {

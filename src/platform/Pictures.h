@@ -11,6 +11,9 @@ namespace kk {
 
 // A layout picture by id (":/pictures/<id>.png"); `usedBy` names the control for the message.
 QImage layoutPicture(const std::string& id, const std::string& usedBy);
+// Lets go of the layout pictures that no loaded form shows (a form has unloaded): a long game
+// would otherwise keep every picture of every screen it went through.
+void forgetUnusedLayoutPictures();
 
 struct PictureFile {
     QImage image;      // null when it could not be loaded
