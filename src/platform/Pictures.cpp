@@ -12,6 +12,20 @@ namespace kk {
 
 namespace {
 
+// The format a picture is kept in for drawing: without an alpha channel when no pixel is see-through
+// (the scenes), so that drawing it is a copy rather than a blend, several times faster for a picture
+// that fills the screen; premultiplied otherwise, the format Qt blends fastest.
+QImage forDrawing(const QImage& image) {
+    if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
+    QImage premultiplied = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < premultiplied.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        for (int x = 0; x < premultiplied.width(); ++x)
+            if (qAlpha(line[x]) != 255) return premultiplied;
+    }
+    return premultiplied.convertToFormat(QImage::Format_RGB32);
+}
+
 std::map<std::string, QImage>& layoutPictures() {
     static std::map<std::string, QImage> cache;
     return cache;
@@ -26,8 +40,8 @@ QImage layoutPicture(const std::string& id, const std::string& usedBy) {
     if (image.isNull()) {
         std::fprintf(stderr, "kriebelklas: picture %s (for %s) is missing from this build\n", id.c_str(),
                      usedBy.c_str());
-    } else if (image.format() != QImage::Format_ARGB32_Premultiplied) {
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    } else {
+        image = forDrawing(image);
     }
     cache[id] = image;
     return image;
@@ -51,7 +65,7 @@ PictureFile loadPictureFile(std::string_view relativePath) {
         if (out.image.isNull())
             out.error = reader.errorString().toStdString();
         else
-            out.image = out.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            out.image = forDrawing(out.image);
     }
     if (out.image.isNull()) {
         static std::set<std::string> told;
