@@ -1,14 +1,18 @@
 #include "recognition/frmOPGAVE0007yyy.h"
 
-#include "app/SharedState.h"
 #include "platform/Forms.h"
-#include "platform/Sound.h"
 
 namespace kk {
 
 namespace {
 
-constexpr const char* kChoosingInstruction = "geluiden\\opk01.wav";
+constexpr SuitcaseScreen kRecord = {
+    .targetMarks = {"N", "M", "W", "V"},
+    .hasTargetLabel = true,
+    .hasLetterTags = true,
+    .searchingInstruction = "geluiden\\opk02.wav",
+    .choosingAgainFlags = {1, 3, 3, 1},
+};
 
 } // namespace
 
@@ -16,20 +20,17 @@ FrmOPGAVE0007yyy& frmOPGAVE0007yyy() {
     return Forms::instance().get<FrmOPGAVE0007yyy>();
 }
 
-FrmOPGAVE0007yyy::FrmOPGAVE0007yyy() : ExerciseScreen("frmOPGAVE0007yyy", true) {
-    onClick("picOEFNR", [this](int) { picOEFNR_Click(); });
+FrmOPGAVE0007yyy::FrmOPGAVE0007yyy() : ExerciseScreen("frmOPGAVE0007yyy", true), game_(*this, kRecord) {
+    onClick("lblSELECT", [this](int index) { game_.lblSELECT_Click(index); });
+    onClick("lblB", [this](int index) { game_.findSuitcase(1, index); });
+    onClick("lblD", [this](int index) { game_.findSuitcase(2, index); });
+    onClick("lblP", [this](int index) { game_.findSuitcase(3, index); });
+    onClick("lblQ", [this](int index) { game_.findSuitcase(4, index); });
+    onClick("picOEFNR", [this](int) { game_.picOEFNR_Click(); });
 }
 
 void FrmOPGAVE0007yyy::Form_Load() {
-    control("Label1").setVisible(true);
-    refresh();
-    // In the background: the screen comes up while it speaks.
-    playSound(kChoosingInstruction, 1);
-    gInstruction = 1;
-}
-
-void FrmOPGAVE0007yyy::picOEFNR_Click() {
-    playSound(kChoosingInstruction, 3);
+    game_.Form_Load();
 }
 
 } // namespace kk
