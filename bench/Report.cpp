@@ -124,7 +124,7 @@ void read(const std::string& file, Results& r) {
         } else if (tag == "KKNOTE") {
             std::string note;
             std::getline(words >> std::ws, note);
-            r.notes.push_back(note);
+            if (std::find(r.notes.begin(), r.notes.end(), note) == r.notes.end()) r.notes.push_back(note);
         }
     }
 }
