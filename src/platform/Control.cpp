@@ -20,12 +20,35 @@ std::string Control::displayName() const {
     return index_ >= 0 ? name_ + "(" + std::to_string(index_) + ")" : name_;
 }
 
+namespace {
+
+// Schedules the repaint of what a control paints at `r`: the whole rectangle, or for a control that
+// paints only an outline `outline` twips wide its four edges (a row frame moved from one row of
+// pictures to the next repaints two thin frames, not the two rows inside them).
+void invalidatePainted(FormWindow& w, const QRectF& r, float outline) {
+    if (outline <= 0 || r.width() <= 4 * outline || r.height() <= 4 * outline) {
+        w.invalidate(r);
+        return;
+    }
+    const double o = outline;
+    w.invalidate({r.left(), r.top(), r.width(), o});
+    w.invalidate({r.left(), r.bottom() - o, r.width(), o});
+    w.invalidate({r.left(), r.top(), o, r.height()});
+    w.invalidate({r.right() - o, r.top(), o, r.height()});
+}
+
+} // namespace
+
 void Control::changed() {
     if (auto* w = dynamic_cast<FormWindow*>(form_.window())) {
-        w->invalidate(paintedInForm_);
-        w->invalidate(rectInForm());
+        invalidatePainted(*w, paintedInForm_, paintedOutline_);
+        invalidatePainted(*w, rectInForm(), outlineOnly());
     }
     form_.syncWidgets();
+}
+
+void Control::drag() {
+    if (auto* w = dynamic_cast<FormWindow*>(form_.window())) w->beginDrag(*this);
 }
 
 void Control::refresh() {

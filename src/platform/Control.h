@@ -82,11 +82,22 @@ class Control {
     // Keeps a real child widget in step with the control tree (visibility of its containers).
     virtual void syncWidget() {}
 
+    // Begins a manual drag of this control, from a mouse-down handler: until the button is released
+    // an outline of the control follows the pointer (the control stays where it is) and no mouse
+    // handler runs; the release raises DragDrop on the control under the pointer.
+    void drag();
+
     // Repaints at once what has changed on the form.
     void refresh();
     // Called by the form as it paints the control: where it stands now, so that a later change
     // repaints both the place it leaves and the place it takes.
-    void notePainted() { paintedInForm_ = rectInForm(); }
+    void notePainted() {
+        paintedInForm_ = rectInForm();
+        paintedOutline_ = outlineOnly();
+    }
+    // The width (twips) of the outline when the control paints nothing but the outline of its
+    // rectangle, leaving the inside to what lies beneath; 0 when it paints its whole rectangle.
+    [[nodiscard]] virtual float outlineOnly() const { return 0; }
 
   protected:
     void changed(); // schedules a repaint of the control's old and new place
@@ -113,6 +124,7 @@ class Control {
     FontSpec font_;
     QImage picture_;
     QRectF paintedInForm_;
+    float paintedOutline_ = 0;
 };
 
 // Shared drawing helpers.

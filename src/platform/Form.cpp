@@ -364,6 +364,10 @@ void Form::raiseKeyPress(Control& c, int& keyAscii) {
 void Form::raiseTimer(Control& c) {
     if (auto* h = find(timers_, c.name())) guarded("Timer", [&] { (*h)(); });
 }
+void Form::raiseDragDrop(Control& target, Control& source, float x, float y) {
+    if (auto* h = find(dragDrops_, target.name()))
+        guarded("DragDrop", [&] { (*h)(target.index(), source, x, y); });
+}
 void Form::raiseActivate() {
     if (loaded_) guarded("Form_Activate", [this] { Form_Activate(); });
 }

@@ -101,6 +101,9 @@ class Form {
     void raiseKeyPress(Control& c, int& keyAscii);
     void raiseTimer(Control& c);
     void raiseActivate();
+    // The end of a manual drag: the pointer was released over `target` at (x, y), twips from its
+    // top-left corner.
+    void raiseDragDrop(Control& target, Control& source, float x, float y);
     // The close box: unloads (after Form_Unload, which may cancel).
     void closeRequested();
 
@@ -115,6 +118,7 @@ class Form {
     using IndexHandler = std::function<void(int index)>;
     using MouseHandler = std::function<void(int index, const MouseArgs&)>;
     using KeyHandler = std::function<void(int index, int& keyAscii)>;
+    using DropHandler = std::function<void(int index, Control& source, float x, float y)>;
     void onClick(const std::string& control, IndexHandler h) { clicks_[control] = std::move(h); }
     void onDblClick(const std::string& control, IndexHandler h) { dblClicks_[control] = std::move(h); }
     void onMouseDown(const std::string& control, MouseHandler h) { mouseDowns_[control] = std::move(h); }
@@ -122,6 +126,7 @@ class Form {
     void onMouseMove(const std::string& control, MouseHandler h) { mouseMoves_[control] = std::move(h); }
     void onKeyPress(const std::string& control, KeyHandler h) { keyPresses_[control] = std::move(h); }
     void onTimer(const std::string& control, std::function<void()> h) { timers_[control] = std::move(h); }
+    void onDragDrop(const std::string& control, DropHandler h) { dragDrops_[control] = std::move(h); }
 
   private:
     friend class Forms;
@@ -146,6 +151,7 @@ class Form {
     std::map<std::string, MouseHandler> mouseDowns_, mouseUps_, mouseMoves_;
     std::map<std::string, KeyHandler> keyPresses_;
     std::map<std::string, std::function<void()>> timers_;
+    std::map<std::string, DropHandler> dragDrops_;
 };
 
 template <class T> T& Form::as(const std::string& name, int index) {

@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 namespace kk {
 
@@ -78,6 +79,29 @@ void FormWindow::bringToTop() {
 
 void FormWindow::forget(const Control* c) {
     if (pressed_ == c) pressed_ = nullptr;
+    if (dragged_ == c) {
+        invalidate(dragOutline());
+        dragged_ = nullptr;
+    }
+}
+
+void FormWindow::beginDrag(Control& c) {
+    invalidate(dragOutline());
+    dragged_ = &c;
+    dragGrab_ = pressTwips_ - c.originInForm();
+    dragPointer_ = pressTwips_;
+    invalidate(dragOutline());
+}
+
+QRectF FormWindow::dragOutline() const {
+    if (dragged_ == nullptr) return {};
+    return {dragPointer_ - dragGrab_, QSizeF(dragged_->width(), dragged_->height())};
+}
+
+void FormWindow::moveDragOutline(QPointF pointerTwips) {
+    invalidate(dragOutline());
+    dragPointer_ = pointerTwips;
+    invalidate(dragOutline());
 }
 
 void FormWindow::invalidate(const QRectF& formTwips) {
@@ -96,6 +120,15 @@ void FormWindow::repaintChanged() {
 void FormWindow::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     form_.paint(p, mapper(), QRectF(event->rect()));
+    if (dragged_ != nullptr) {
+        // The outline of the dragged control: a dark dotted frame two pixels wide.
+        const double w = std::max(2.0, 2 * mapper().scale);
+        QPen pen(QColor(40, 40, 40), w, Qt::DotLine);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(mapper().toDevice(dragOutline()).adjusted(w / 2, w / 2, -w / 2, -w / 2));
+    }
     changed_ -= event->region();
 }
 
@@ -120,6 +153,8 @@ void FormWindow::mousePressEvent(QMouseEvent* e) {
     if (!form_.isLoaded()) return;
     Control* c = hit(e->position());
     pressed_ = c;
+    pressTwips_ = mapper().toTwips(e->position());
+    if (dragged_ != nullptr) return; // a second button during a drag
     if (c == nullptr || !c->enabled()) return;
     form_.raiseMouseDown(*c, argsFor(*c, *e, mapper(), buttonOf(e->button())));
     if (c->kind() == ControlKind::Button) update();
@@ -127,6 +162,21 @@ void FormWindow::mousePressEvent(QMouseEvent* e) {
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
     if (!form_.isLoaded()) return;
+    if (dragged_ != nullptr) {
+        // The drag ends here: DragDrop on what lies under the pointer, and no MouseUp or Click.
+        Control* source = dragged_;
+        invalidate(dragOutline());
+        dragged_ = nullptr;
+        pressed_ = nullptr;
+        afterDoubleClick_ = false;
+        const QPointF at = mapper().toTwips(e->position());
+        if (Control* target = form_.controlAt(at)) {
+            const QPointF local = at - target->originInForm();
+            form_.raiseDragDrop(*target, *source, static_cast<float>(local.x()),
+                                static_cast<float>(local.y()));
+        }
+        return;
+    }
     Control* c = pressed_;
     pressed_ = nullptr;
     const bool afterDouble = afterDoubleClick_;
@@ -156,6 +206,10 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void FormWindow::mouseMoveEvent(QMouseEvent* e) {
     if (!form_.isLoaded()) return;
+    if (dragged_ != nullptr) {
+        moveDragOutline(mapper().toTwips(e->position()));
+        return;
+    }
     Control* c = pressed_ != nullptr ? pressed_ : hit(e->position());
     if (c == nullptr || !c->enabled()) return;
     int button = 0;

@@ -23,6 +23,11 @@ class FormWindow final : public QWidget {
     void bringToTop();
     [[nodiscard]] Control* pressed() const { return pressed_; }
     void forget(const Control* c);
+    // A manual drag of this control from the last press until the button is released.
+    void beginDrag(Control& c);
+    [[nodiscard]] Control* dragged() const { return dragged_; }
+    // Where the drag outline stands now (form twips; empty when no drag goes on).
+    [[nodiscard]] QRectF dragOutline() const;
     // Schedules a repaint of this part of the form (twips).
     void invalidate(const QRectF& formTwips);
     // Paints at once every part that has changed since the last paint (what has not changed is on
@@ -44,7 +49,12 @@ class FormWindow final : public QWidget {
     [[nodiscard]] Control* hit(QPointF devicePos) const;
     void activateFromUser();
     Form& form_;
+    void moveDragOutline(QPointF pointerTwips);
     Control* pressed_ = nullptr;
+    QPointF pressTwips_; // the pointer at the last press, form twips
+    Control* dragged_ = nullptr;
+    QPointF dragGrab_;    // the pointer's offset inside the dragged control at the press
+    QPointF dragPointer_; // the pointer now, form twips
     bool afterDoubleClick_ = false;
     QRegion changed_; // device pixels, painted by the next paint event
 };
