@@ -1,13 +1,23 @@
 #include "exercises/sheet20/frmOPGAVE0020.h"
 
 #include "platform/Forms.h"
-#include "platform/Sound.h"
 
 namespace kk {
 
 namespace {
 
-constexpr const char* kInstruction = "geluiden\\op0020.wav";
+const PuzzleData kPuzzle{
+    "1620 3675 6240 0315 1980 3825 4245 5910 ",
+    "1245 0225 2010 2850 4110 4410 2520 3855 ",
+    {{{1620, 1245},
+      {3675, 225},
+      {6240, 2010},
+      {315, 2850},
+      {1980, 4110},
+      {3825, 4410},
+      {4245, 2520},
+      {5910, 3855}}},
+};
 
 } // namespace
 
@@ -15,17 +25,6 @@ FrmOPGAVE0020& frmOPGAVE0020() {
     return Forms::instance().get<FrmOPGAVE0020>();
 }
 
-FrmOPGAVE0020::FrmOPGAVE0020() : ExerciseScreen("frmOPGAVE0020", false) {
-    onClick("picOEFNR", [this](int) { picOEFNR_Click(); });
-}
-
-void FrmOPGAVE0020::Form_Activate() {
-    refresh();
-    playSound(kInstruction, 3);
-}
-
-void FrmOPGAVE0020::picOEFNR_Click() {
-    playSound(kInstruction, 3);
-}
+FrmOPGAVE0020::FrmOPGAVE0020() : PuzzleScreen("frmOPGAVE0020", kPuzzle) {}
 
 } // namespace kk

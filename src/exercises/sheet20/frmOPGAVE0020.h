@@ -1,22 +1,15 @@
 #pragma once
-// Sheet 20, "Zoals op het blaadje": a puzzle of eight pieces dragged onto the drawing. Its frame:
-// the title row with the replay pictogram and the
-// instruction, and the finish picture on the board. One instruction serves the whole exercise.
+// Sheet 20, "Zoals op het blaadje": the puzzle of the boy with the kite, the boat and the
+// sandcastle; eight pieces dragged from the tray onto the drawing. The title row holds the replay
+// pictogram and the instruction; the finish picture lies on the board.
 
-#include "exercises/ExerciseScreen.h"
+#include "exercises/sheet20/PuzzleScreen.h"
 
 namespace kk {
 
-class FrmOPGAVE0020 final : public ExerciseScreen {
+class FrmOPGAVE0020 final : public PuzzleScreen {
   public:
     FrmOPGAVE0020();
-
-  protected:
-    void Form_Activate() override;
-
-  private:
-    // Speaks the first instruction again.
-    void picOEFNR_Click();
 };
 
 FrmOPGAVE0020& frmOPGAVE0020();
