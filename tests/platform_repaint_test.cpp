@@ -25,6 +25,8 @@ const char* const kLayout = R"({
     {"name": "shpMARK", "kind": "shape", "shape": "circle", "left": 3000, "top": 1500, "width": 1500, "height": 1455,
      "borderColor": "#00C000", "borderWidth": 2, "visible": false},
     {"name": "shpROW", "kind": "shape", "left": 840, "top": 675, "width": 8385, "height": 1680},
+    {"name": "shpTHICK", "kind": "shape", "left": 6000, "top": 4500, "width": 3000, "height": 2000,
+     "borderColor": "#FF8000", "borderWidth": 3},
     {"name": "lblBLOCK", "kind": "label", "left": 5000, "top": 3000, "width": 1500, "height": 900, "backColor": "#FF0000"},
     {"name": "fraBOX", "kind": "frame", "left": 1000, "top": 5000, "width": 4000, "height": 2500, "backColor": "#80FFFF"},
     {"name": "lblINSIDE", "kind": "label", "container": "fraBOX", "left": 300, "top": 500, "width": 1500, "height": 600,
@@ -105,6 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                [](Form& f) {
                    Control& c = f.control("shpROW");
                    c.move(c.top() < 1000 ? 525 : 840, c.top() < 1000 ? 2790 : 675);
+               }},
+        Change{"thick outline moved",
+               [](Form& f) {
+                   Control& c = f.control("shpTHICK");
+                   c.move(c.left() < 6500 ? 6700 : 6000, c.top() < 4800 ? 4950 : 4500);
                }},
         Change{"caption that resizes the label",
                [](Form& f) {

@@ -30,6 +30,13 @@ void Shape::setFillColor(Color c) {
     changed();
 }
 
+float Shape::outlineOnly() const {
+    // An unfilled rectangle draws its border inside its own edges (pixels of 15 twips); other kinds
+    // draw curves or a centred square, which run through the inside.
+    if (fillSolid_ || kind_ != Kind::Rectangle) return 0;
+    return borderVisible_ ? static_cast<float>(borderWidth_) * 15.0F : 0.0F;
+}
+
 void Shape::paint(QPainter& p, const Mapper& map) const {
     QRectF r = deviceRect(map);
     // Squares and circles are centred in the control with the shorter side.

@@ -10,6 +10,7 @@ public:
     Shape(Form& form, const ControlSpec& spec);
     [[nodiscard]] bool takesClickAt(QPointF) const override { return false; }
     void paint(QPainter& painter, const Mapper& map) const override;
+    [[nodiscard]] float outlineOnly() const override;
     [[nodiscard]] Kind shapeKind() const { return kind_; }
     [[nodiscard]] Color borderColor() const { return borderColor_; }
     [[nodiscard]] Color fillColor() const { return fillColor_; }
