@@ -3,6 +3,8 @@
 #include "app/SharedState.h"
 #include "app/frmSTART0001.h"
 #include "exercises/sheet20/frmOPGAVE0020.h"
+#include "exercises/sheet20/frmOPGAVE0020x.h"
+#include "exercises/sheet20/frmOPGAVE0020y.h"
 #include "platform/Forms.h"
 #include "platform/GamePath.h"
 #include "platform/SoundCache.h"
@@ -175,6 +177,92 @@ TEST_F(Sheet20, ComingBackGivesAFreshPuzzle) {
     EXPECT_FLOAT_EQ(piece(6).left(), 8010);
     EXPECT_FALSE(f().image("Image1").visible());
     EXPECT_EQ(heard().back(), (Heard{"geluiden\\op0020.wav", 3, clock.nowMs()}));
+}
+
+// The other two variants run the same puzzle with their own data: every piece, dropped with the
+// pointer in the middle of its area, lands on its own snap position (some 15 or 30 twips off the
+// area's corner), and the eighth brings the complete picture.
+struct Variant {
+    const char* name;
+    Form& (*form)();
+    std::array<QPointF, 8> area;
+    std::array<QPointF, 8> snap;
+    QRectF complete; // Image1 after the set-up
+};
+
+const std::vector<Variant>& variants() {
+    static const std::vector<Variant> v = {
+        {"frmOPGAVE0020x",
+         []() -> Form& { return frmOPGAVE0020x(); },
+         {{{5985, 3810},
+           {4305, 2490},
+           {6300, 1980},
+           {3735, 180},
+           {2040, 4080},
+           {3900, 4365},
+           {1680, 1230},
+           {375, 2820}}},
+         {{{5985, 3825},
+           {4305, 2490},
+           {6300, 1980},
+           {3750, 195},
+           {2040, 4095},
+           {3900, 4395},
+           {1680, 1230},
+           {375, 2820}}},
+         {-60, -60, 7905, 5955}},
+        {"frmOPGAVE0020y",
+         []() -> Form& { return frmOPGAVE0020y(); },
+         {{{1770, 1290},
+           {3825, 240},
+           {6390, 2025},
+           {465, 2895},
+           {2130, 4155},
+           {3975, 4470},
+           {4395, 2550},
+           {6090, 3885}}},
+         {{{1770, 1290},
+           {3825, 240},
+           {6390, 2025},
+           {480, 2895},
+           {2130, 4155},
+           {3990, 4455},
+           {4395, 2550},
+           {6075, 3885}}},
+         {0, 0, 7995, 6045}},
+    };
+    return v;
+}
+
+TEST_F(Sheet20, TheOtherVariantsPlayTheSamePuzzleWithTheirOwnData) {
+    for (const auto& v : variants()) {
+        SCOPED_TRACE(v.name);
+        Form& form = v.form();
+        form.show();
+        processEvents();
+        EXPECT_EQ(heard().back(), (Heard{"geluiden\\op0020.wav", 3, clock.nowMs()}));
+        EXPECT_EQ(gMarks, "00000000");
+        Control& complete = form.control("Image1");
+        EXPECT_FALSE(complete.visible());
+        EXPECT_EQ(QRectF(complete.left(), complete.top(), complete.width(), complete.height()), v.complete);
+        const QPointF boardAt = form.control("Picture1").originInForm();
+        for (int k = 1; k <= 8; ++k) {
+            Control& p = form.control("imgBRON", k);
+            const auto i = static_cast<std::size_t>(k - 1);
+            dragTo(form, p.rectInForm().center(), boardAt + v.area[i] + QPointF(772, 757));
+            EXPECT_FLOAT_EQ(p.left(), static_cast<float>(v.snap[i].x())) << k;
+            EXPECT_FLOAT_EQ(p.top(), static_cast<float>(v.snap[i].y())) << k;
+        }
+        const auto sounds = heard();
+        ASSERT_EQ(sounds.size(), 10U);
+        EXPECT_EQ(sounds[7].path, "geluiden\\floop.wav");
+        EXPECT_EQ(sounds[8].path, "geluiden\\floop2.wav");
+        EXPECT_EQ(sounds[9].path, "geluiden\\gedaan.wav");
+        EXPECT_EQ(gMarks, "11111111");
+        EXPECT_TRUE(complete.visible());
+        form.unload();
+        processEvents();
+    }
 }
 
 } // namespace

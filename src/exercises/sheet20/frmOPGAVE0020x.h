@@ -1,22 +1,18 @@
 #pragma once
-// Sheet 20, "Een beetje anders": a puzzle of eight pieces dragged onto the drawing. Its frame:
-// the replay pictogram, the instruction and the finish
-// picture, on the form. One instruction serves the whole exercise.
+// Sheet 20, "Een beetje anders": the puzzle of the girl and the boy building a big sandcastle; eight pieces
+// dragged from the tray onto the drawing. The replay pictogram, the instruction and the finish picture lie on
+// the form.
 
-#include "exercises/ExerciseScreen.h"
+#include "exercises/sheet20/PuzzleScreen.h"
 
 namespace kk {
 
-class FrmOPGAVE0020x final : public ExerciseScreen {
+class FrmOPGAVE0020x final : public PuzzleScreen {
   public:
     FrmOPGAVE0020x();
 
   protected:
-    void Form_Activate() override;
-
-  private:
-    // Speaks the first instruction again.
-    void picOEFNR_Click();
+    void Form_Load() override;
 };
 
 FrmOPGAVE0020x& frmOPGAVE0020x();

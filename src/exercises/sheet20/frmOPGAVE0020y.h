@@ -1,22 +1,17 @@
 #pragma once
-// Sheet 20, "Extra spelletje": a puzzle of eight pieces dragged onto the drawing. Its frame:
-// the replay pictogram, the instruction and the finish
-// picture, on the form. One instruction serves the whole exercise.
+// Sheet 20, "Extra spelletje": the puzzle of the children playing on the beach; eight pieces dragged from the
+// tray onto the drawing. The replay pictogram, the instruction and the finish picture lie on the form.
 
-#include "exercises/ExerciseScreen.h"
+#include "exercises/sheet20/PuzzleScreen.h"
 
 namespace kk {
 
-class FrmOPGAVE0020y final : public ExerciseScreen {
+class FrmOPGAVE0020y final : public PuzzleScreen {
   public:
     FrmOPGAVE0020y();
 
   protected:
-    void Form_Activate() override;
-
-  private:
-    // Speaks the first instruction again.
-    void picOEFNR_Click();
+    void Form_Load() override;
 };
 
 FrmOPGAVE0020y& frmOPGAVE0020y();
