@@ -44,10 +44,26 @@ std::optional<unsigned long> fromEnvironment(const char* name) {
     return n;
 }
 
+// Every screen there is: those of the catalogue and every cell of the chooser's routing. The
+// monkey is not steered by this list; it only checks that it found its own way to each of them.
+std::set<std::string> screensToReach() {
+    std::set<std::string> screens;
+    for (const ScreenEntry& s : screenCatalog())
+        screens.insert(s.name);
+    for (int sheet = 1; sheet <= 10; ++sheet)
+        for (int variant = 0; variant <= 2; ++variant)
+            if (Form* f = exerciseScreenFor(sheet, variant)) screens.insert(f->name());
+    return screens;
+}
+
 class MonkeySeed : public MonkeyTest, public ::testing::WithParamInterface<std::uint32_t> {};
 
 TEST_P(MonkeySeed, KeepsEveryScreenWorking) {
-    expectNoFailure(GetParam(), kEventsPerSeed);
+    const MonkeyStats stats = expectNoFailure(GetParam(), kEventsPerSeed);
+    std::string missing;
+    for (const std::string& name : screensToReach())
+        if (stats.eventsOnScreen.count(name) == 0) missing += " " + name;
+    EXPECT_TRUE(missing.empty()) << "never in front:" << missing;
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, MonkeySeed, ::testing::Values(1u, 20261221u, 77u),
@@ -60,31 +76,6 @@ TEST_F(MonkeyTest, LongRun) {
     const auto seed = fromEnvironment("KK_MONKEY_SEED");
     if (!events && !seed) GTEST_SKIP() << "set KK_MONKEY_EVENTS and/or KK_MONKEY_SEED for a long run";
     expectNoFailure(static_cast<std::uint32_t>(seed.value_or(1)), events.value_or(20000));
-}
-
-// The monkey finds its way by itself: every screen of the catalogue and of the chooser's routing
-// comes to the front within a modest number of events.
-TEST_F(MonkeyTest, ReachesEveryScreen) {
-    std::set<std::string> expected;
-    for (const ScreenEntry& s : screenCatalog())
-        expected.insert(s.name);
-    for (int sheet = 1; sheet <= 10; ++sheet)
-        for (int variant = 0; variant <= 2; ++variant)
-            if (Form* f = exerciseScreenFor(sheet, variant)) expected.insert(f->name());
-
-    std::set<std::string> reached;
-    for (std::uint32_t seed = 1;
-         seed <= 8 && !std::includes(reached.begin(), reached.end(), expected.begin(), expected.end());
-         ++seed) {
-        const Run run = play(seed, kEventsPerSeed / 2);
-        ASSERT_FALSE(run.failure) << "seed " << seed << ": " << run.failure->what;
-        for (const auto& [screen, n] : run.stats.eventsOnScreen)
-            reached.insert(screen);
-    }
-    std::string missing;
-    for (const std::string& name : expected)
-        if (reached.count(name) == 0) missing += " " + name;
-    EXPECT_TRUE(missing.empty()) << "never in front:" << missing;
 }
 
 // The monkey itself: a fault planted where the chooser's tune starts is found, and cut down to

@@ -326,6 +326,9 @@ std::vector<MonkeyEvent> parseEvents(std::string_view script) {
 
 void MonkeyTest::SetUp() {
     GameTest::SetUp();
+    // Every screen scales to any window; a small one paints in a fraction of the time, so the
+    // monkey gets through more events (input is mapped through the same scale as at any size).
+    windowSize = QSize(640, 480);
     // Faults are the monkey's to judge after each event (and again while it shrinks a stream), so
     // they are collected here rather than failing the test one by one.
     Forms::instance().setFaultHandler([this](const std::string& what) { faults.push_back(what); });
