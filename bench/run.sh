@@ -104,18 +104,25 @@ else
     failed=1
 fi
 
-# The whole test suite, as scripts/test.sh runs it.
+# The whole test suite, as scripts/test.sh runs it. Only a run in which every test passed counts:
+# one that stopped early (a test failed, or the test program was being rebuilt) timed less.
 test_runs=3
 [ ${#quick[@]} -gt 0 ] && test_runs=1
-for _ in $(seq "$test_runs"); do
+counted=0
+for run in $(seq "$test_runs"); do
     printf '== tests: ctest --preset release\n' >>"$log"
     start=$(date +%s.%N)
     (cd "$root" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --preset release) >>"$log" 2>&1
     status=$?
     end=$(date +%s.%N)
-    awk -v a="$start" -v b="$end" 'BEGIN { printf "KKBENCH tests %.3f\n", b - a }' >>"$results"
-    [ "$status" -eq 0 ] || echo "KKNOTE the test suite had failures (see $log)" >>"$results"
+    if [ "$status" -eq 0 ]; then
+        awk -v a="$start" -v b="$end" 'BEGIN { printf "KKBENCH tests %.3f\n", b - a }' >>"$results"
+        counted=$((counted + 1))
+    else
+        echo "KKNOTE test suite run $run did not pass (exit status $status, see $log) and is not counted" >>"$results"
+    fi
 done
+[ "$counted" -gt 0 ] || echo "KKFAIL tests no run of the test suite passed" >>"$results"
 
 echo "KKNOTE load average (1, 5, 15 min) at the start: $load_before; at the end: $(cut -d' ' -f1-3 /proc/loadavg)" >>"$results"
 echo "KKNOTE made with: bash bench/run.sh ${quick[*]}" >>"$results"
