@@ -343,6 +343,10 @@ bool Form::hasClickHandler(const Control& c) const {
     return clicks_.count(c.name()) != 0;
 }
 
+bool Form::hasMouseDownHandler(const Control& c) const {
+    return mouseDowns_.count(c.name()) != 0;
+}
+
 void Form::raiseClick(Control& c) {
     if (auto* h = find(clicks_, c.name())) guarded("Click", [&] { (*h)(c.index()); });
 }

@@ -108,6 +108,7 @@ class Form {
     void closeRequested();
 
     [[nodiscard]] bool hasClickHandler(const Control& c) const;
+    [[nodiscard]] bool hasMouseDownHandler(const Control& c) const;
     void syncWidgets();
 
   protected:
