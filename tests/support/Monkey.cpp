@@ -130,8 +130,9 @@ class EventMaker {
 
     Target somewhere(Form* front) { return chance(75) ? onControl(front) : anywhere(); }
 
-    // A visible control of the screen in front, those that answer a click (variant buttons, the
-    // finish picture, the replay pictogram, hit areas) far more often than the rest; a point
+    // A visible control of the screen in front, those that answer a click or a press (variant
+    // buttons, the finish picture, the replay pictogram, hit areas, puzzle pieces) far more often
+    // than the rest; a point
     // anywhere inside it, since see-through pixels and controls above it decide what it hits.
     Target onControl(Form* front) {
         if (front == nullptr) return anywhere();
@@ -143,7 +144,8 @@ class EventMaker {
             const QRectF r = c->rectInForm().intersected(area);
             if (r.width() < 1 || r.height() < 1) continue;
             candidates.push_back(c);
-            weights.push_back(front->hasClickHandler(*c) ? 8 : c->kind() == ControlKind::TextBox ? 4 : 1);
+            const bool answers = front->hasClickHandler(*c) || front->hasMouseDownHandler(*c);
+            weights.push_back(answers ? 8 : c->kind() == ControlKind::TextBox ? 4 : 1);
         }
         if (candidates.empty()) return anywhere();
         std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
