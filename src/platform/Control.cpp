@@ -140,7 +140,34 @@ std::vector<ScaledPicture>& scaledPictures() {
     return cache;
 }
 
+// Qt's raster painting hands a fill or blit of more than 95 lines to its thread pool in pieces and
+// waits for them. For the pictures and areas of these screens the hand-over costs more than the
+// threads save (a blit took two to four times as long as in bands, measured), and a repaint is made
+// of dozens of them; so they are painted in bands of 64 lines, which Qt paints at once.
+constexpr int kBand = 64;
+
+// Blits the image with its top-left corner at `at` (rounded to whole pixels, as a blit is).
+void blitInBands(QPainter& painter, QPointF at, const QImage& image) {
+    const QPoint corner = at.toPoint();
+    if (image.height() <= kBand) {
+        painter.drawImage(corner, image);
+        return;
+    }
+    for (int y = 0; y < image.height(); y += kBand)
+        painter.drawImage(corner + QPoint(0, y), image,
+                          QRect(0, y, image.width(), std::min(kBand, image.height() - y)));
+}
+
 } // namespace
+
+void fillInBands(QPainter& painter, const QRectF& rect, const QColor& color) {
+    // Band edges on whole lines: an opaque colour covers each line once, whatever the antialiasing.
+    for (double y = rect.top(); y < rect.bottom();) {
+        const double next = std::min(rect.bottom(), std::floor(y) + kBand);
+        painter.fillRect(QRectF(rect.left(), y, rect.width(), next - y), color);
+        y = next;
+    }
+}
 
 void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target) {
     if (picture.isNull() || target.isEmpty()) return;
@@ -152,7 +179,7 @@ void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target)
     for (auto it = cache.begin(); it != cache.end(); ++it) {
         if (it->key == key && it->size == size) {
             if (it != cache.begin()) std::rotate(cache.begin(), it, it + 1);
-            painter.drawImage(target.topLeft(), cache.front().image);
+            blitInBands(painter, target.topLeft(), cache.front().image);
             return;
         }
     }
@@ -161,7 +188,7 @@ void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target)
                               : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     cache.insert(cache.begin(), ScaledPicture{key, size, scaled});
     if (cache.size() > 400) cache.pop_back();
-    painter.drawImage(target.topLeft(), scaled);
+    blitInBands(painter, target.topLeft(), scaled);
 }
 
 void forgetScaledPictures() {

@@ -129,6 +129,8 @@ class Control {
 
 // Shared drawing helpers.
 void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target);
+// fillRect with an opaque colour, painted in bands for speed (see Control.cpp).
+void fillInBands(QPainter& painter, const QRectF& rect, const QColor& color);
 // Forgets the scaled copies that drawPicture keeps: when a form unloads its pictures go with them,
 // and those of the forms still loaded are scaled again when they are next painted.
 void forgetScaledPictures();

@@ -314,7 +314,7 @@ void Form::paint(QPainter& p, const Mapper& map, const QRectF& exposed) const {
         if (c->container() == nullptr) roots.push_back(c.get());
     const QRect area = exposed.isNull() ? p.viewport() : exposed.toAlignedRect();
     for (const QRect& r : QRegion(area) - coveredBy(roots, map))
-        p.fillRect(r, toQColor(layout_.backColor));
+        fillInBands(p, r, toQColor(layout_.backColor));
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     paintIn(p, map, roots, exposed);

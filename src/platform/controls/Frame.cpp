@@ -8,7 +8,7 @@ Frame::Frame(Form& form, const ControlSpec& spec) : Control(form, spec), border_
 
 void Frame::paint(QPainter& p, const Mapper& map) const {
     const QRectF r = deviceRect(map);
-    p.fillRect(r, toQColor(backColor()));
+    fillInBands(p, r, toQColor(backColor()));
     if (!border_) return;
     const QFont f = mapFont(font(), map.scale);
     const QFontMetricsF fm(f);

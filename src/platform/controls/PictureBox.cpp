@@ -12,7 +12,7 @@ PictureBox::PictureBox(Form& form, const ControlSpec& spec)
 
 void PictureBox::paint(QPainter& p, const Mapper& map) const {
     const QRectF r = deviceRect(map);
-    p.fillRect(r, toQColor(backColor()));
+    fillInBands(p, r, toQColor(backColor()));
     if (!picture().isNull()) {
         p.save();
         p.setClipRect(r, Qt::IntersectClip);
