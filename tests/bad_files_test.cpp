@@ -152,6 +152,10 @@ const SoundDamage kSoundDamages[] = {
      kLengthMs},
 };
 
+void PrintTo(const SoundDamage& d, std::ostream* os) {
+    *os << d.what;
+}
+
 class DamagedSound : public BadFiles, public testing::WithParamInterface<SoundDamage> {};
 
 // The same damage to one sound of each kind of call: the start page's tune (background, silent when
@@ -250,6 +254,10 @@ const PictureDamage kPictureDamages[] = {
      }},
 };
 
+void PrintTo(const PictureDamage& d, std::ostream* os) {
+    *os << d.what << ' ' << d.file;
+}
+
 class DamagedPicture : public BadFiles, public testing::WithParamInterface<PictureDamage> {};
 
 TEST_P(DamagedPicture, TheChooserShowsWithoutItAndTheGameGoesOn) {
@@ -324,6 +332,10 @@ QString mixed(qsizetype length, bool lineBreaks) {
         s += piece;
     s.truncate(length);
     return s;
+}
+
+void PrintTo(const LongName& n, std::ostream* os) {
+    *os << n.what;
 }
 
 class NameBoxFlood : public BadFiles, public testing::WithParamInterface<LongName> {};
