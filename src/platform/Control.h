@@ -70,6 +70,9 @@ class Control {
     // Stacking: controls with a window of their own lie above those without.
     [[nodiscard]] virtual bool windowed() const { return false; }
     [[nodiscard]] virtual bool isContainer() const { return false; }
+    // Whether the control paints every pixel of its rectangle in opaque colours, hiding whatever
+    // lies beneath (which then need not be painted there).
+    [[nodiscard]] virtual bool opaque() const { return false; }
     // Whether a click at this point (twips, relative to the control) is the control's. Shapes take
     // none; a transparent picture passes clicks on its see-through pixels on to what lies beneath.
     [[nodiscard]] virtual bool takesClickAt(QPointF local) const;

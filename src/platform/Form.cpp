@@ -70,8 +70,8 @@ Control* hitIn(const std::vector<Control*>& children, QPointF formTwips) {
     return nullptr;
 }
 
-// The whole pixels that visible frames and picture boxes among these controls paint over with their
-// back colour, whatever lies beneath them. What lies beneath need not be painted there: on a screen
+// The whole pixels that visible opaque controls among these (frames, picture boxes, opaque pictures)
+// paint over, whatever lies beneath them. What lies beneath need not be painted there: on a screen
 // made of a frame holding a full-screen picture box, filling the same million pixels three times
 // over was most of the cost of a repaint.
 // The pixels that lie wholly inside a device rectangle.
@@ -85,8 +85,7 @@ QRect wholePixels(const QRectF& r) {
 QRegion coveredBy(const std::vector<Control*>& controls, const Mapper& map) {
     QRegion covered;
     for (const Control* c : controls) {
-        const bool fills = c->kind() == ControlKind::Frame || c->kind() == ControlKind::PictureBox;
-        if (c->visible() && fills) covered += wholePixels(map.toDevice(c->rectInForm()));
+        if (c->visible() && c->opaque()) covered += wholePixels(map.toDevice(c->rectInForm()));
     }
     return covered;
 }

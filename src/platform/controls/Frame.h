@@ -9,6 +9,7 @@ public:
     Frame(Form& form, const ControlSpec& spec);
     [[nodiscard]] bool windowed() const override { return true; }
     [[nodiscard]] bool isContainer() const override { return true; }
+    [[nodiscard]] bool opaque() const override { return true; } // its back colour
     void paint(QPainter& painter, const Mapper& map) const override;
 
 private:

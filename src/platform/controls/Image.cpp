@@ -19,6 +19,14 @@ void Image::setPicture(const QImage& picture) {
     }
 }
 
+bool Image::opaque() const {
+    // A picture without an alpha channel (Pictures.h keeps opaque pictures so) that fills the
+    // control: stretched, or at natural size no smaller than the control.
+    if (picture().isNull() || picture().hasAlphaChannel()) return false;
+    return stretch_ || (static_cast<float>(picture().width()) * kTwipsPerPixel >= width() &&
+                        static_cast<float>(picture().height()) * kTwipsPerPixel >= height());
+}
+
 void Image::paint(QPainter& p, const Mapper& map) const {
     const QRectF r = deviceRect(map);
     if (stretch_) {

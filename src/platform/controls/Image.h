@@ -9,6 +9,7 @@ public:
     Image(Form& form, const ControlSpec& spec);
     void setPicture(const QImage& picture) override;
     [[nodiscard]] bool stretch() const { return stretch_; }
+    [[nodiscard]] bool opaque() const override;
     void paint(QPainter& painter, const Mapper& map) const override;
 
 private:

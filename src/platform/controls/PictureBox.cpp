@@ -3,6 +3,9 @@
 #include "platform/Form.h"
 #include "platform/Pictures.h"
 
+#include <QRegion>
+#include <cmath>
+
 namespace kk {
 
 PictureBox::PictureBox(Form& form, const ControlSpec& spec)
@@ -12,12 +15,27 @@ PictureBox::PictureBox(Form& form, const ControlSpec& spec)
 
 void PictureBox::paint(QPainter& p, const Mapper& map) const {
     const QRectF r = deviceRect(map);
-    fillInBands(p, r, toQColor(backColor()));
+    const QRectF shown(r.topLeft(), QSizeF(map.px(picture().width() * kTwipsPerPixel),
+                                           map.px(picture().height() * kTwipsPerPixel)));
+    if (!picture().isNull() && !picture().hasAlphaChannel()) {
+        // The back colour only where an opaque picture leaves it to be seen: not on the pixels that
+        // lie wholly inside both the picture and the box.
+        const QRectF both = shown & r;
+        const QRect covered(
+            QPoint(static_cast<int>(std::ceil(both.left())), static_cast<int>(std::ceil(both.top()))),
+            QPoint(static_cast<int>(std::floor(both.right())) - 1,
+                   static_cast<int>(std::floor(both.bottom())) - 1));
+        p.save();
+        p.setClipRegion(QRegion(r.toAlignedRect()) - covered, Qt::IntersectClip);
+        fillInBands(p, r, toQColor(backColor()));
+        p.restore();
+    } else {
+        fillInBands(p, r, toQColor(backColor()));
+    }
     if (!picture().isNull()) {
         p.save();
         p.setClipRect(r, Qt::IntersectClip);
-        drawPicture(p, picture(), QRectF(r.topLeft(), QSizeF(map.px(picture().width() * kTwipsPerPixel),
-                                                              map.px(picture().height() * kTwipsPerPixel))));
+        drawPicture(p, picture(), shown);
         p.restore();
     }
     if (border_) drawSunkenBorder(p, r, map.scale);
