@@ -104,25 +104,31 @@ else
     failed=1
 fi
 
-# The whole test suite, as scripts/test.sh runs it. Only a run in which every test passed counts:
-# one that stopped early (a test failed, or the test program was being rebuilt) timed less.
+# The whole test suite, as scripts/test.sh runs it. A run counts when every test ran (ctest's
+# summary "N% tests passed, F tests failed out of T"), failed tests or not; one that stopped early
+# (the test program could not be run, being rebuilt by someone else) timed less and does not.
 test_runs=3
 [ ${#quick[@]} -gt 0 ] && test_runs=1
 counted=0
 for run in $(seq "$test_runs"); do
     printf '== tests: ctest --preset release\n' >>"$log"
+    run_log=$(mktemp)
     start=$(date +%s.%N)
-    (cd "$root" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --preset release) >>"$log" 2>&1
+    (cd "$root" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --preset release) >"$run_log" 2>&1
     status=$?
     end=$(date +%s.%N)
-    if [ "$status" -eq 0 ]; then
+    cat "$run_log" >>"$log"
+    summary=$(grep -E '^[0-9]+% tests passed' "$run_log" | tail -1)
+    rm -f "$run_log"
+    if [ -n "$summary" ]; then
         awk -v a="$start" -v b="$end" 'BEGIN { printf "KKBENCH tests %.3f\n", b - a }' >>"$results"
         counted=$((counted + 1))
+        [ "$status" -eq 0 ] || echo "KKNOTE test suite run $run: $summary (see $log)" >>"$results"
     else
-        echo "KKNOTE test suite run $run did not pass (exit status $status, see $log) and is not counted" >>"$results"
+        echo "KKNOTE test suite run $run stopped early (exit status $status, see $log) and is not counted" >>"$results"
     fi
 done
-[ "$counted" -gt 0 ] || echo "KKFAIL tests no run of the test suite passed" >>"$results"
+[ "$counted" -gt 0 ] || echo "KKFAIL tests no run of the test suite ran to its end" >>"$results"
 
 echo "KKNOTE load average (1, 5, 15 min) at the start: $load_before; at the end: $(cut -d' ' -f1-3 /proc/loadavg)" >>"$results"
 echo "KKNOTE made with: bash bench/run.sh ${quick[*]}" >>"$results"
