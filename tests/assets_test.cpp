@@ -130,7 +130,7 @@ TEST(Assets, SoundsPlayedToTheirEndBeforeAScreenAppearsStayShort) {
 
 struct PictureUse {
     std::string control; // "frmOPGAVE0004.Image1"
-    kk::ControlSpec spec;
+    kk::ControlSpec entry;
 };
 
 std::map<std::string, std::vector<PictureUse>> layoutPictures() {
@@ -169,7 +169,7 @@ TEST(Assets, PicturesShownAtNaturalSizeFitTheirControls) {
         const double w = img.width() * 15.0, h = img.height() * 15.0;
         for (const PictureUse& u : controls) {
             SCOPED_TRACE(u.control + " shows " + id);
-            const kk::ControlSpec& c = u.spec;
+            const kk::ControlSpec& c = u.entry;
             if (c.kind == kk::ControlKind::Image && !c.stretch) {
                 // An image without stretching takes its picture's size: the layout gives that size.
                 EXPECT_EQ(c.width, w);
@@ -234,7 +234,7 @@ TEST(Assets, TransparentPicturesHaveASeeThroughTopLeftPixel) {
     std::vector<std::string> ids;
     for (const auto& [id, controls] : layoutPictures())
         for (const PictureUse& u : controls)
-            if (u.spec.kind == kk::ControlKind::TransPicture) ids.push_back(id);
+            if (u.entry.kind == kk::ControlKind::TransPicture) ids.push_back(id);
     // The finish picture, the standing mascot and the chooser's hammock are transparent wherever shown.
     ids.insert(ids.end(), {"shared/klaar", "shared/tobbel_stand", "frmSTART0001/twins_hammock"});
     for (const std::string& id : ids) {

@@ -10,7 +10,7 @@
 // (a million events take some 10 to 15 minutes). KK_MONKEY_SEED alone plays 20,000 events of that
 // seed; KK_MONKEY_EVENTS alone plays that many of seed 1. A failure prints its seed and the shortest
 // event list that still fails from a fresh start: paste that list into a regression test below. A
-// crash or a hang cannot be cut down in the same process; it prints the seed and the event instead.
+// crash or a hang cannot be cut down in the same process; it prints its seed and the event instead.
 #include "app/ScreenCatalog.h"
 #include "app/SharedState.h"
 #include "app/frmOPSTART.h"

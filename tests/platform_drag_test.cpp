@@ -14,7 +14,7 @@
 namespace kk::test {
 namespace {
 
-ControlSpec spec(std::string name, ControlKind kind, double l, double t, double w, double h,
+ControlSpec entry(std::string name, ControlKind kind, double l, double t, double w, double h,
                  std::string container = {}, int index = -1) {
     ControlSpec s;
     s.name = std::move(name);
@@ -31,10 +31,10 @@ ControlSpec spec(std::string name, ControlKind kind, double l, double t, double 
 // A board holding two pieces, and a label on the form beside it.
 FormLayout boardLayout() {
     FormLayout l;
-    l.controls.push_back(spec("picBOARD", ControlKind::PictureBox, 1000, 1000, 6000, 4000));
-    l.controls.push_back(spec("imgPIECE", ControlKind::Image, 300, 300, 900, 600, "picBOARD", 1));
-    l.controls.push_back(spec("imgPIECE", ControlKind::Image, 3000, 300, 900, 600, "picBOARD", 2));
-    l.controls.push_back(spec("lblSIDE", ControlKind::Label, 8000, 1000, 2000, 1000));
+    l.controls.push_back(entry("picBOARD", ControlKind::PictureBox, 1000, 1000, 6000, 4000));
+    l.controls.push_back(entry("imgPIECE", ControlKind::Image, 300, 300, 900, 600, "picBOARD", 1));
+    l.controls.push_back(entry("imgPIECE", ControlKind::Image, 3000, 300, 900, 600, "picBOARD", 2));
+    l.controls.push_back(entry("lblSIDE", ControlKind::Label, 8000, 1000, 2000, 1000));
     return l;
 }
 

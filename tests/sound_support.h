@@ -152,8 +152,8 @@ inline Bytes riff(const std::vector<Bytes>& chunks) {
     return b;
 }
 
-inline Bytes wav(const WavSpec& spec, const Bytes& data) {
-    return riff({chunk("fmt ", fmtBody(spec)), chunk("data", data)});
+inline Bytes wav(const WavSpec& entry, const Bytes& data) {
+    return riff({chunk("fmt ", fmtBody(entry)), chunk("data", data)});
 }
 
 inline void writeFile(const std::filesystem::path& file, const Bytes& bytes) {

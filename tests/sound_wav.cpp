@@ -37,7 +37,7 @@ TEST(WavDecode, SixteenBitMonoAt44100PassesThroughUnchanged) {
 TEST(WavDecode, EverySampleFormatMapsOntoTheSameScale) {
     struct Case {
         const char* name;
-        WavSpec spec;
+        WavSpec entry;
         Bytes data;
         std::vector<std::int16_t> expected;
     };
@@ -69,7 +69,7 @@ TEST(WavDecode, EverySampleFormatMapsOntoTheSameScale) {
         {"eight channels", {1, 8, 44100, 16}, pcm16({800, 800, 800, 800, 800, 800, 800, -4800}), {100}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(decodeOk(wav(c.spec, c.data)), c.expected) << c.name;
+        EXPECT_EQ(decodeOk(wav(c.entry, c.data)), c.expected) << c.name;
 }
 
 TEST(WavDecode, OtherRatesAreResampledToTheDeviceRate) {

@@ -300,16 +300,16 @@ TEST_F(TransPicture, StoredSettingsRoundTrip) {
 }
 
 TEST_F(TransPicture, LayoutSettingsMatchWithoutRegardToCase) {
-    ControlSpec spec = specOf(1920, 1500);
-    spec.settings = QJsonObject{{"synctranscolor", false}, {"STYLE", 2}, {"width", 900}};
-    const PropertyBag bag = cTransPictureBox::storedSettings(spec, "test");
+    ControlSpec entry = specOf(1920, 1500);
+    entry.settings = QJsonObject{{"synctranscolor", false}, {"STYLE", 2}, {"width", 900}};
+    const PropertyBag bag = cTransPictureBox::storedSettings(entry, "test");
     EXPECT_FALSE(bag.readBool("SyncTransColor", true));
     EXPECT_EQ(bag.readInt("Style"), 2);
     EXPECT_EQ(bag.readInt("Width"), 900) << "the layout's own size does not replace a stored one";
     EXPECT_EQ(bag.readFloat("Height"), 1500.0F);
 
-    spec.settings = QJsonObject{{"Style", "natural"}};
-    EXPECT_THROW((void)cTransPictureBox::storedSettings(spec, "test"), std::runtime_error);
+    entry.settings = QJsonObject{{"Style", "natural"}};
+    EXPECT_THROW((void)cTransPictureBox::storedSettings(entry, "test"), std::runtime_error);
 }
 
 TEST_F(TransPicture, NewInstanceGetsThePlaceholderTiled) {

@@ -26,11 +26,11 @@ std::int16_t narrow16(int value, const std::string& what) {
 
 namespace {
 
-PropertyBag settingsOf(const Form& form, const ControlSpec& spec) {
+PropertyBag settingsOf(const Form& form, const ControlSpec& entry) {
     const std::string usedBy =
-        form.name() + "." + spec.name + (spec.index >= 0 ? "(" + std::to_string(spec.index) + ")" : "");
+        form.name() + "." + entry.name + (entry.index >= 0 ? "(" + std::to_string(entry.index) + ")" : "");
     try {
-        return cTransPictureBox::storedSettings(spec, usedBy);
+        return cTransPictureBox::storedSettings(entry, usedBy);
     } catch (const std::exception& e) {
         throw std::runtime_error(usedBy + ": " + e.what());
     }
@@ -38,27 +38,27 @@ PropertyBag settingsOf(const Form& form, const ControlSpec& spec) {
 
 } // namespace
 
-cTransPictureBox::cTransPictureBox(Form& form, const ControlSpec& spec)
-    : cTransPictureBox(form, spec, settingsOf(form, spec)) {}
+cTransPictureBox::cTransPictureBox(Form& form, const ControlSpec& entry)
+    : cTransPictureBox(form, entry, settingsOf(form, entry)) {}
 
-cTransPictureBox::cTransPictureBox(Form& form, const ControlSpec& spec, const PropertyBag& stored)
-    : Control(form, spec) {
+cTransPictureBox::cTransPictureBox(Form& form, const ControlSpec& entry, const PropertyBag& stored)
+    : Control(form, entry) {
     UserControl_Initialize();
     UserControl_ReadProperties(stored);
 }
 
-std::unique_ptr<Control> cTransPictureBox::create(Form& form, const ControlSpec& spec) {
-    return std::make_unique<cTransPictureBox>(form, spec);
+std::unique_ptr<Control> cTransPictureBox::create(Form& form, const ControlSpec& entry) {
+    return std::make_unique<cTransPictureBox>(form, entry);
 }
 
-PropertyBag cTransPictureBox::storedSettings(const ControlSpec& spec, const std::string& usedBy) {
-    PropertyBag bag = PropertyBag::fromJson(spec.settings);
-    if (!spec.picture.empty() && !bag.contains("PictureFile"))
-        bag.write("PictureFile", layoutPicture(spec.picture, usedBy));
+PropertyBag cTransPictureBox::storedSettings(const ControlSpec& entry, const std::string& usedBy) {
+    PropertyBag bag = PropertyBag::fromJson(entry.settings);
+    if (!entry.picture.empty() && !bag.contains("PictureFile"))
+        bag.write("PictureFile", layoutPicture(entry.picture, usedBy));
     // The layout entry's own size and state are the instance's: every saved instance holds them.
-    if (!bag.contains("Enabled")) bag.write("Enabled", spec.enabled);
-    if (!bag.contains("Width")) bag.write("Width", static_cast<std::int32_t>(std::lround(spec.width)));
-    if (!bag.contains("Height")) bag.write("Height", static_cast<float>(spec.height));
+    if (!bag.contains("Enabled")) bag.write("Enabled", entry.enabled);
+    if (!bag.contains("Width")) bag.write("Width", static_cast<std::int32_t>(std::lround(entry.width)));
+    if (!bag.contains("Height")) bag.write("Height", static_cast<float>(entry.height));
     return bag;
 }
 

@@ -30,11 +30,11 @@ class cTransPictureBox final : public Control {
     static constexpr const char* kPlaceholderPicture = "shared/tobbel_stand";
 
     // Creates the instance and loads its stored settings from the layout entry.
-    cTransPictureBox(Form& form, const ControlSpec& spec);
+    cTransPictureBox(Form& form, const ControlSpec& entry);
     // Creates the instance at the entry's place and size and loads the given stored settings.
-    cTransPictureBox(Form& form, const ControlSpec& spec, const PropertyBag& stored);
+    cTransPictureBox(Form& form, const ControlSpec& entry, const PropertyBag& stored);
     // The factory the forms use for the kind (see installGameControls).
-    static std::unique_ptr<Control> create(Form& form, const ControlSpec& spec);
+    static std::unique_ptr<Control> create(Form& form, const ControlSpec& entry);
 
     // ---- public members -----------------------------------------------------------------------
     [[nodiscard]] const QImage& PictureFile() const { return mPictureFile; }
@@ -65,7 +65,7 @@ class cTransPictureBox final : public Control {
     void UserControl_WriteProperties(PropertyBag& bag) const;
     // The stored settings of a layout entry: its "settings" object, its picture as "PictureFile",
     // and its size and enabled state where the settings do not give them.
-    static PropertyBag storedSettings(const ControlSpec& spec, const std::string& usedBy);
+    static PropertyBag storedSettings(const ControlSpec& entry, const std::string& usedBy);
 
     // Design mode (the container's ambient user mode off) checks SyncTransparentColor; the
     // program always runs in run mode.

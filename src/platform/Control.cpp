@@ -8,13 +8,13 @@
 
 namespace kk {
 
-Control::Control(Form& form, const ControlSpec& spec)
-    : form_(form), name_(spec.name), index_(spec.index), kind_(spec.kind),
-      left_(static_cast<float>(spec.left)), top_(static_cast<float>(spec.top)),
-      width_(static_cast<float>(spec.width)), height_(static_cast<float>(spec.height)),
-      visible_(spec.visible), enabled_(spec.enabled), caption_(spec.caption),
-      backColor_(spec.backColor.value_or(form.layout().backColor)), foreColor_(spec.foreColor),
-      font_(spec.font) {}
+Control::Control(Form& form, const ControlSpec& entry)
+    : form_(form), name_(entry.name), index_(entry.index), kind_(entry.kind),
+      left_(static_cast<float>(entry.left)), top_(static_cast<float>(entry.top)),
+      width_(static_cast<float>(entry.width)), height_(static_cast<float>(entry.height)),
+      visible_(entry.visible), enabled_(entry.enabled), caption_(entry.caption),
+      backColor_(entry.backColor.value_or(form.layout().backColor)), foreColor_(entry.foreColor),
+      font_(entry.font) {}
 
 std::string Control::displayName() const {
     return index_ >= 0 ? name_ + "(" + std::to_string(index_) + ")" : name_;

@@ -18,7 +18,7 @@ class Form;
 
 class Control {
   public:
-    Control(Form& form, const ControlSpec& spec);
+    Control(Form& form, const ControlSpec& entry);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;

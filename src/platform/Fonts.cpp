@@ -22,12 +22,12 @@ QString familyFor(const std::string& name) {
 
 } // namespace
 
-QFont mapFont(const FontSpec& spec, double scale) {
-    QFont font(familyFor(spec.name));
-    const double px = spec.size * 4.0 / 3.0 * scale;
+QFont mapFont(const FontSpec& entry, double scale) {
+    QFont font(familyFor(entry.name));
+    const double px = entry.size * 4.0 / 3.0 * scale;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(px))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setBold(entry.bold);
+    font.setItalic(entry.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;

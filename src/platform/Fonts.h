@@ -17,6 +17,6 @@ struct FontSpec {
 
 // A font for drawing at `scale` device pixels per design pixel (a design pixel is 15 twips;
 // 1 point is 20 twips, so 4/3 design pixels).
-QFont mapFont(const FontSpec& spec, double scale);
+QFont mapFont(const FontSpec& entry, double scale);
 
 } // namespace kk

@@ -22,29 +22,29 @@ namespace kk {
 
 namespace {
 
-std::unique_ptr<Control> makeControl(Form& form, const ControlSpec& spec) {
-    if (const auto* factory = Forms::instance().factoryFor(spec.kind)) return (*factory)(form, spec);
-    switch (spec.kind) {
+std::unique_ptr<Control> makeControl(Form& form, const ControlSpec& entry) {
+    if (const auto* factory = Forms::instance().factoryFor(entry.kind)) return (*factory)(form, entry);
+    switch (entry.kind) {
     case ControlKind::Frame:
-        return std::make_unique<Frame>(form, spec);
+        return std::make_unique<Frame>(form, entry);
     case ControlKind::Label:
-        return std::make_unique<Label>(form, spec);
+        return std::make_unique<Label>(form, entry);
     case ControlKind::TextBox:
-        return std::make_unique<TextBox>(form, spec);
+        return std::make_unique<TextBox>(form, entry);
     case ControlKind::Button:
-        return std::make_unique<CommandButton>(form, spec);
+        return std::make_unique<CommandButton>(form, entry);
     case ControlKind::Image:
-        return std::make_unique<Image>(form, spec);
+        return std::make_unique<Image>(form, entry);
     case ControlKind::PictureBox:
-        return std::make_unique<PictureBox>(form, spec);
+        return std::make_unique<PictureBox>(form, entry);
     case ControlKind::Shape:
-        return std::make_unique<Shape>(form, spec);
+        return std::make_unique<Shape>(form, entry);
     case ControlKind::Timer:
-        return std::make_unique<Timer>(form, spec);
+        return std::make_unique<Timer>(form, entry);
     case ControlKind::TransPicture:
         break;
     }
-    throw std::runtime_error(form.name() + ": no control kind registered for " + spec.name);
+    throw std::runtime_error(form.name() + ": no control kind registered for " + entry.name);
 }
 
 // Children of one container from the topmost down: windowed controls above windowless ones,
@@ -158,21 +158,21 @@ void Form::build() {
     byKey_.clear();
     widgetControls_.clear();
     int order = 0;
-    for (const auto& spec : layout_.controls) {
-        auto c = makeControl(*this, spec);
+    for (const auto& entry : layout_.controls) {
+        auto c = makeControl(*this, entry);
         c->layoutOrder_ = order++;
-        byKey_[key(spec.name, spec.index)] = c.get();
-        if (spec.kind == ControlKind::TextBox) widgetControls_.push_back(c.get());
+        byKey_[key(entry.name, entry.index)] = c.get();
+        if (entry.kind == ControlKind::TextBox) widgetControls_.push_back(c.get());
         controls_.push_back(std::move(c));
     }
     // Containers may be listed after what they hold.
     for (std::size_t i = 0; i < controls_.size(); ++i) {
-        const auto& spec = layout_.controls[i];
-        if (spec.container.empty()) continue;
-        const auto it = byKey_.find(key(spec.container, spec.containerIndex));
+        const auto& entry = layout_.controls[i];
+        if (entry.container.empty()) continue;
+        const auto it = byKey_.find(key(entry.container, entry.containerIndex));
         if (it == byKey_.end())
-            throw std::runtime_error(name_ + ": " + spec.name + " lies in unknown container " +
-                                     spec.container);
+            throw std::runtime_error(name_ + ": " + entry.name + " lies in unknown container " +
+                                     entry.container);
         controls_[i]->container_ = it->second;
         it->second->children_.push_back(controls_[i].get());
     }

@@ -198,7 +198,7 @@ void writeCrashNote(int signal) {
     std::raise(signal);
 }
 
-// Aborts with the seed and the event when one event does not come back: a hang must not stall CI
+// Aborts with its seed and the event when one event does not come back: a hang must not stall CI
 // without saying where it is. While it watches, a crash too says where it happened, so that the
 // run can be repeated up to that event.
 class Watchdog {

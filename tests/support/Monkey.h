@@ -71,7 +71,7 @@ class MonkeyTest : public GameTest {
     std::vector<MonkeyEvent> shrink(std::vector<MonkeyEvent> events, const MonkeyFailure& failure);
     // The same for a run that failed, starting from its last fresh start before the failure.
     std::vector<MonkeyEvent> shrink(const Run& run);
-    // play(), and on a failure one test failure with the seed and the shortest event list.
+    // play(), and on a failure one test failure with its seed and the shortest event list.
     MonkeyStats expectNoFailure(std::uint32_t seed, std::size_t count);
 
     // A fresh program: no forms, shared state and clock as at start, the start page shown.

@@ -19,11 +19,11 @@ QRectF literalRect(const QJsonArray& a, const PlaceContext& ctx) {
 
 } // namespace
 
-QRectF resolveRect(const QJsonValue& spec, const PlaceContext& ctx) {
-    if (spec.isUndefined() || spec.isNull()) return {QPointF(0, 0), ctx.pictureSize};
-    if (spec.isArray()) return literalRect(spec.toArray(), ctx);
-    if (!spec.isObject()) throw Error(ctx.where + ": a place is [x, y, w, h] or {\"under\": ...}");
-    const QJsonObject o = spec.toObject();
+QRectF resolveRect(const QJsonValue& entry, const PlaceContext& ctx) {
+    if (entry.isUndefined() || entry.isNull()) return {QPointF(0, 0), ctx.pictureSize};
+    if (entry.isArray()) return literalRect(entry.toArray(), ctx);
+    if (!entry.isObject()) throw Error(ctx.where + ": a place is [x, y, w, h] or {\"under\": ...}");
+    const QJsonObject o = entry.toObject();
     QRectF r;
     if (o.contains("under")) {
         const QString under = o.value("under").toString();
@@ -61,14 +61,14 @@ QRectF resolveRect(const QJsonValue& spec, const PlaceContext& ctx) {
     return r;
 }
 
-QPointF resolvePoint(const QJsonValue& spec, const PlaceContext& ctx) {
-    if (spec.isArray()) {
-        const QJsonArray a = spec.toArray();
+QPointF resolvePoint(const QJsonValue& entry, const PlaceContext& ctx) {
+    if (entry.isArray()) {
+        const QJsonArray a = entry.toArray();
         if (a.size() == 2) return {a[0].toDouble(), a[1].toDouble()};
     }
-    if (spec.isObject()) {
-        const QRectF r = resolveRect(spec, ctx);
-        const QString at = spec.toObject().value("point").toString("center");
+    if (entry.isObject()) {
+        const QRectF r = resolveRect(entry, ctx);
+        const QString at = entry.toObject().value("point").toString("center");
         if (at == "center") return r.center();
         if (at == "topLeft") return r.topLeft();
         if (at == "topRight") return r.topRight();

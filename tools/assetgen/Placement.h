@@ -25,7 +25,7 @@ struct PlaceContext {
     QString where; // for messages: "recipe 'x', object 3 (dog)"
 };
 
-QRectF resolveRect(const QJsonValue& spec, const PlaceContext& ctx);
-QPointF resolvePoint(const QJsonValue& spec, const PlaceContext& ctx);
+QRectF resolveRect(const QJsonValue& entry, const PlaceContext& ctx);
+QPointF resolvePoint(const QJsonValue& entry, const PlaceContext& ctx);
 
 } // namespace kk::assetgen

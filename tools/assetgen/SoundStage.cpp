@@ -26,7 +26,7 @@ constexpr double kTargetRms = 0.14;
 
 struct SoundEntry {
     QString file;
-    QJsonObject spec;
+    QJsonObject entry;
     QString where;
 };
 
@@ -87,7 +87,7 @@ void generateSounds(const QString& assetsDir, const QString& outDir) {
         try {
             Speaker s(voice);
             for (const SoundEntry& e : speech) {
-                std::vector<float> samples = s.speak(e.spec.value("say").toString());
+                std::vector<float> samples = s.speak(e.entry.value("say").toString());
                 normalise(samples, kTargetRms);
                 writeWav(dir + "/" + e.file, samples);
                 ++done;
@@ -99,8 +99,8 @@ void generateSounds(const QString& assetsDir, const QString& outDir) {
     try {
         parallelFor(synthesised.size(), [&](std::size_t i) {
             const SoundEntry& e = synthesised[i];
-            std::vector<float> samples = synthesize(e.spec, seedFor(e.file), e.where);
-            normalise(samples, number(e.spec, "loudness", 1.0) * kTargetRms);
+            std::vector<float> samples = synthesize(e.entry, seedFor(e.file), e.where);
+            normalise(samples, number(e.entry, "loudness", 1.0) * kTargetRms);
             writeWav(dir + "/" + e.file, samples);
             ++done;
         });

@@ -8,8 +8,8 @@
 
 namespace kk {
 
-CommandButton::CommandButton(Form& form, const ControlSpec& spec) : Control(form, spec) {
-    if (!spec.picture.empty()) Control::setPicture(layoutPicture(spec.picture, form.name() + "." + displayName()));
+CommandButton::CommandButton(Form& form, const ControlSpec& entry) : Control(form, entry) {
+    if (!entry.picture.empty()) Control::setPicture(layoutPicture(entry.picture, form.name() + "." + displayName()));
 }
 
 void CommandButton::paint(QPainter& p, const Mapper& map) const {

@@ -7,7 +7,7 @@ namespace kk {
 // while the mouse holds it.
 class CommandButton final : public Control {
 public:
-    CommandButton(Form& form, const ControlSpec& spec);
+    CommandButton(Form& form, const ControlSpec& entry);
     [[nodiscard]] bool windowed() const override { return true; }
     void paint(QPainter& painter, const Mapper& map) const override;
 };

@@ -4,7 +4,7 @@
 
 namespace kk {
 
-Frame::Frame(Form& form, const ControlSpec& spec) : Control(form, spec), border_(spec.border.value_or(1) == 1) {}
+Frame::Frame(Form& form, const ControlSpec& entry) : Control(form, entry), border_(entry.border.value_or(1) == 1) {}
 
 void Frame::paint(QPainter& p, const Mapper& map) const {
     const QRectF r = deviceRect(map);

@@ -6,7 +6,7 @@ namespace kk {
 // A container with a back colour; with a border it shows an etched line and its caption.
 class Frame final : public Control {
 public:
-    Frame(Form& form, const ControlSpec& spec);
+    Frame(Form& form, const ControlSpec& entry);
     [[nodiscard]] bool windowed() const override { return true; }
     [[nodiscard]] bool isContainer() const override { return true; }
     [[nodiscard]] bool opaque() const override { return true; } // its back colour

@@ -5,9 +5,9 @@
 
 namespace kk {
 
-Image::Image(Form& form, const ControlSpec& spec)
-    : Control(form, spec), stretch_(spec.stretch), border_(spec.border.value_or(0) == 1) {
-    if (!spec.picture.empty()) Control::setPicture(layoutPicture(spec.picture, form.name() + "." + displayName()));
+Image::Image(Form& form, const ControlSpec& entry)
+    : Control(form, entry), stretch_(entry.stretch), border_(entry.border.value_or(0) == 1) {
+    if (!entry.picture.empty()) Control::setPicture(layoutPicture(entry.picture, form.name() + "." + displayName()));
 }
 
 void Image::setPicture(const QImage& picture) {

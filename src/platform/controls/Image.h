@@ -6,7 +6,7 @@ namespace kk {
 // A picture, at its natural size (the control takes that size) or stretched to the control.
 class Image final : public Control {
 public:
-    Image(Form& form, const ControlSpec& spec);
+    Image(Form& form, const ControlSpec& entry);
     void setPicture(const QImage& picture) override;
     [[nodiscard]] bool stretch() const { return stretch_; }
     [[nodiscard]] bool opaque() const override;

@@ -41,9 +41,9 @@ QStringList wrap(const QString& paragraph, const QFontMetricsF& fm, double width
 
 } // namespace
 
-Label::Label(Form& form, const ControlSpec& spec)
-    : Control(form, spec), transparent_(spec.transparent.value_or(false)), border_(spec.border.value_or(0) == 1),
-      alignment_(spec.alignment), wordWrap_(spec.wordWrap), autoSize_(spec.autoSize) {
+Label::Label(Form& form, const ControlSpec& entry)
+    : Control(form, entry), transparent_(entry.transparent.value_or(false)), border_(entry.border.value_or(0) == 1),
+      alignment_(entry.alignment), wordWrap_(entry.wordWrap), autoSize_(entry.autoSize) {
     if (autoSize_) fitToText();
 }
 

@@ -7,7 +7,7 @@ namespace kk {
 // blanks is where the designer wanted a line break, so it breaks there whatever the font.
 class Label final : public Control {
 public:
-    Label(Form& form, const ControlSpec& spec);
+    Label(Form& form, const ControlSpec& entry);
     void setCaption(std::string text) override;
     void paint(QPainter& painter, const Mapper& map) const override;
     [[nodiscard]] bool transparent() const { return transparent_; }

@@ -8,9 +8,9 @@
 
 namespace kk {
 
-PictureBox::PictureBox(Form& form, const ControlSpec& spec)
-    : Control(form, spec), border_(spec.border.value_or(0) == 1) {
-    if (!spec.picture.empty()) Control::setPicture(layoutPicture(spec.picture, form.name() + "." + displayName()));
+PictureBox::PictureBox(Form& form, const ControlSpec& entry)
+    : Control(form, entry), border_(entry.border.value_or(0) == 1) {
+    if (!entry.picture.empty()) Control::setPicture(layoutPicture(entry.picture, form.name() + "." + displayName()));
 }
 
 void PictureBox::paint(QPainter& p, const Mapper& map) const {

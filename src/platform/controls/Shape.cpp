@@ -16,10 +16,10 @@ Shape::Kind kindFrom(const std::string& s) {
 }
 } // namespace
 
-Shape::Shape(Form& form, const ControlSpec& spec)
-    : Control(form, spec), kind_(kindFrom(spec.shape)), borderColor_(spec.borderColor),
-      borderWidth_(std::max(1, spec.borderWidth)), borderVisible_(spec.borderStyle != 0),
-      fillColor_(spec.fillColor), fillSolid_(spec.fillSolid) {}
+Shape::Shape(Form& form, const ControlSpec& entry)
+    : Control(form, entry), kind_(kindFrom(entry.shape)), borderColor_(entry.borderColor),
+      borderWidth_(std::max(1, entry.borderWidth)), borderVisible_(entry.borderStyle != 0),
+      fillColor_(entry.fillColor), fillSolid_(entry.fillSolid) {}
 
 void Shape::setBorderColor(Color c) {
     borderColor_ = c;

@@ -7,7 +7,7 @@ namespace kk {
 class Shape final : public Control {
 public:
     enum class Kind { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
-    Shape(Form& form, const ControlSpec& spec);
+    Shape(Form& form, const ControlSpec& entry);
     [[nodiscard]] bool takesClickAt(QPointF) const override { return false; }
     void paint(QPainter& painter, const Mapper& map) const override;
     [[nodiscard]] float outlineOnly() const override;

@@ -38,16 +38,16 @@ private:
 
 } // namespace
 
-TextBox::TextBox(Form& form, const ControlSpec& spec) : Control(form, spec) {
+TextBox::TextBox(Form& form, const ControlSpec& entry) : Control(form, entry) {
     auto* window = form.window();
     edit_ = new QLineEdit(window); // owned by the form's window; deleted with this control
-    edit_->setText(QString::fromStdString(spec.caption));
+    edit_->setText(QString::fromStdString(entry.caption));
     edit_->setFrame(true);
     // Long pastes are cut at a length no first name reaches, so the box never grows slow.
     edit_->setMaxLength(1000);
     edit_->installEventFilter(new KeyFilter(*this, edit_));
-    edit_->setVisible(spec.visible);
-    edit_->setEnabled(spec.enabled);
+    edit_->setVisible(entry.visible);
+    edit_->setEnabled(entry.enabled);
 }
 
 TextBox::~TextBox() {

@@ -10,7 +10,7 @@ namespace kk {
 // character reaches the form's KeyPress handler first (Enter as 13).
 class TextBox final : public Control {
 public:
-    TextBox(Form& form, const ControlSpec& spec);
+    TextBox(Form& form, const ControlSpec& entry);
     ~TextBox() override;
     TextBox(const TextBox&) = delete;
     TextBox& operator=(const TextBox&) = delete;

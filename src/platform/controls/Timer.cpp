@@ -4,8 +4,8 @@
 
 namespace kk {
 
-Timer::Timer(Form& form, const ControlSpec& spec)
-    : Control(form, spec), interval_(spec.interval), wantRunning_(spec.enabled) {
+Timer::Timer(Form& form, const ControlSpec& entry)
+    : Control(form, entry), interval_(entry.interval), wantRunning_(entry.enabled) {
     setVisible(false);
 }
 

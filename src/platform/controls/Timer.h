@@ -7,7 +7,7 @@ namespace kk {
 // Ticks every `interval` ms while enabled and its form is loaded; ticks go through the clock.
 class Timer final : public Control {
 public:
-    Timer(Form& form, const ControlSpec& spec);
+    Timer(Form& form, const ControlSpec& entry);
     ~Timer() override;
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
