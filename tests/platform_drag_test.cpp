@@ -15,7 +15,7 @@ namespace kk::test {
 namespace {
 
 ControlSpec entry(std::string name, ControlKind kind, double l, double t, double w, double h,
-                 std::string container = {}, int index = -1) {
+                  std::string container = {}, int index = -1) {
     ControlSpec s;
     s.name = std::move(name);
     s.index = index;

@@ -1,8 +1,8 @@
 // The form lifecycle, stacking and clicks, scaling, and the single-thread rules of the platform.
 #include "platform/Clock.h"
 #include "platform/Form.h"
-#include "platform/Forms.h"
 #include "platform/FormWindow.h"
+#include "platform/Forms.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Timer.h"
 #include "support/GameTest.h"
@@ -34,10 +34,10 @@ const char* const kLayout = R"({
   ]})";
 
 class TestForm final : public Form {
-public:
+  public:
     explicit TestForm(const std::string& name = "frmTEST") : Form(name, parseLayout(kLayout, "test layout")) {
-        for (const char* n : {"lblTOP", "lblUNDER", "lblBEHINDSHAPE", "lblHIDDEN", "lblITEM", "lblFIRST", "picBOX",
-                              "fraHOLDER", "lblINNER", "lblOFF", "lblCORNER"}) {
+        for (const char* n : {"lblTOP", "lblUNDER", "lblBEHINDSHAPE", "lblHIDDEN", "lblITEM", "lblFIRST",
+                              "picBOX", "fraHOLDER", "lblINNER", "lblOFF", "lblCORNER"}) {
             onClick(n, [this, n](int index) {
                 clicks.push_back(std::string(n) + (index >= 0 ? "(" + std::to_string(index) + ")" : ""));
                 if (blockMs > 0) kk::Sleep(blockMs);
@@ -52,7 +52,7 @@ public:
     bool visibleDuringLoad = true;
     int memberSurvives = 0;
 
-protected:
+  protected:
     void Form_Load() override {
         ++loads;
         visibleDuringLoad = window() != nullptr && window()->isVisible();
@@ -71,10 +71,12 @@ struct SecondForm final : Form {
 };
 
 class PlatformForms : public GameTest {
-protected:
+  protected:
     TestForm& form() { return Forms::instance().get<TestForm>(); }
     SecondForm& second() { return Forms::instance().get<SecondForm>(); }
-    QPointF centre(const char* name, int index = -1) { return form().control(name, index).rectInForm().center(); }
+    QPointF centre(const char* name, int index = -1) {
+        return form().control(name, index).rectInForm().center();
+    }
 };
 
 TEST_F(PlatformForms, FirstAccessLoadsBeforeTheScreenIsVisible) {
@@ -162,15 +164,14 @@ TEST_F(PlatformForms, ClickGoesToTheTopmostVisibleControlByTheStackingRule) {
         const char* expected;
     };
     const Case cases[] = {
-        {QPointF(1700, 1700), "lblTOP"},          // overlap: the earlier label lies above
-        {QPointF(3200, 2200), "lblUNDER"},        // only the later one
-        {QPointF(5500, 1500), "lblBEHINDSHAPE"},  // a shape takes no click
-        {QPointF(7500, 1500), "lblITEM(0)"},      // the hidden label takes none
-        {QPointF(9000, 1500), "lblITEM(1)"},      // arrays keep their indices
-        {QPointF(2500, 4500), "picBOX"},          // a windowed control lies above an earlier label
-        {QPointF(1500, 4500), "lblFIRST"},
-        {QPointF(6500, 4500), "lblINNER"},        // inside a container
-        {QPointF(8500, 5500), "fraHOLDER"},       // the container itself
+        {QPointF(1700, 1700), "lblTOP"},         // overlap: the earlier label lies above
+        {QPointF(3200, 2200), "lblUNDER"},       // only the later one
+        {QPointF(5500, 1500), "lblBEHINDSHAPE"}, // a shape takes no click
+        {QPointF(7500, 1500), "lblITEM(0)"},     // the hidden label takes none
+        {QPointF(9000, 1500), "lblITEM(1)"},     // arrays keep their indices
+        {QPointF(2500, 4500), "picBOX"},         // a windowed control lies above an earlier label
+        {QPointF(1500, 4500), "lblFIRST"},       {QPointF(6500, 4500), "lblINNER"}, // inside a container
+        {QPointF(8500, 5500), "fraHOLDER"},                                         // the container itself
     };
     for (const auto& c : cases) {
         form().clicks.clear();

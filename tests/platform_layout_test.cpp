@@ -35,14 +35,17 @@ TEST(LayoutFile, MistakesNameTheFileTheControlAndTheKey) {
         const char* json;
         const char* says;
     } cases[] = {
-        {R"({"controls":[{"name":"lblA","kind":"label","width":"100"}]})", "frmX.json: lblA: 'width' has the wrong type"},
-        {R"({"controls":[{"name":"lblA","index":2,"kind":"label","caption":5}]})", "lblA(2): 'caption' has the wrong type"},
+        {R"({"controls":[{"name":"lblA","kind":"label","width":"100"}]})",
+         "frmX.json: lblA: 'width' has the wrong type"},
+        {R"({"controls":[{"name":"lblA","index":2,"kind":"label","caption":5}]})",
+         "lblA(2): 'caption' has the wrong type"},
         {R"({"controls":[{"name":"lblA","kind":"lable"}]})", "unknown control kind 'lable'"},
         {R"({"controls":[{"name":"lblA","kind":"label","backColor":"red"}]})", "bad colour in 'backColor'"},
         {R"({"controls":[{"kind":"label"}]})", "control without a name"},
         {R"({"controls":[)", "frmX.json: not a layout"},
     };
-    for (const auto& c : cases) EXPECT_NE(errorOf(c.json).find(c.says), std::string::npos) << errorOf(c.json);
+    for (const auto& c : cases)
+        EXPECT_NE(errorOf(c.json).find(c.says), std::string::npos) << errorOf(c.json);
 }
 
 } // namespace

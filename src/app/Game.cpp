@@ -10,6 +10,8 @@ void installGameControls() {
     Forms::instance().registerKind(ControlKind::TransPicture, cTransPictureBox::create);
 }
 
-void startGame() { frmOPSTART().show(); }
+void startGame() {
+    frmOPSTART().show();
+}
 
 } // namespace kk

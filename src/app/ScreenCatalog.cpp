@@ -4,14 +4,11 @@
 #include "app/frmOPSTART.h"
 #include "app/frmPICTO.h"
 #include "app/frmSTART0001.h"
-#include "exercises/sheet04/frmOPGAVE0004.h"
-#include "exercises/sheet04/frmOPGAVE0004y.h"
 #include "exercises/sheet02/frmOPGAVE0002.h"
 #include "exercises/sheet02/frmOPGAVE0002x.h"
+#include "exercises/sheet04/frmOPGAVE0004.h"
 #include "exercises/sheet04/frmOPGAVE0004x.h"
-#include "recognition/frmOPGAVE0007zzz.h"
-#include "recognition/frmOPGAVE0007yyy.h"
-#include "recognition/frmOPGAVE0007xxx.h"
+#include "exercises/sheet04/frmOPGAVE0004y.h"
 #include "exercises/sheet11/frmOPGAVE0011.h"
 #include "exercises/sheet11/frmOPGAVE0011x.h"
 #include "exercises/sheet11/frmOPGAVE0011z.h"
@@ -25,6 +22,9 @@
 #include "exercises/sheet24/frmOPGAVE0024.h"
 #include "exercises/sheet26/frmOPGAVE0026.h"
 #include "exercises/sheet29/frmOPGAVE0029.h"
+#include "recognition/frmOPGAVE0007xxx.h"
+#include "recognition/frmOPGAVE0007yyy.h"
+#include "recognition/frmOPGAVE0007zzz.h"
 
 namespace kk {
 

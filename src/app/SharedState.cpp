@@ -16,7 +16,8 @@ void resetSharedState() {
     gDragY = 0;
     gSoundName.clear();
     for (auto* array : {&gTexts, &gAnswers, &gPairs})
-        for (auto& s : *array) s.clear();
+        for (auto& s : *array)
+            s.clear();
 }
 
 } // namespace kk

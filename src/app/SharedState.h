@@ -25,9 +25,9 @@ inline std::int16_t gCount = 0;       // scratch count inside one click handler
 inline std::int16_t gIndex = 0;       // scratch index read from a list during a set-up
 inline float gDragX = 0;              // pointer inside a puzzle piece at the press; never read
 inline float gDragY = 0;
-inline std::string gSoundName;        // file name of the sound built for the current step
+inline std::string gSoundName; // file name of the sound built for the current step
 
-inline constexpr std::size_t kSharedArraySize = 26; // elements 0 to 25
+inline constexpr std::size_t kSharedArraySize = 26;        // elements 0 to 25
 inline std::array<std::string, kSharedArraySize> gTexts;   // instruction and question texts
 inline std::array<std::string, kSharedArraySize> gAnswers; // index lists and answer keys
 inline std::array<std::string, kSharedArraySize> gPairs;   // pair lists and answer keys

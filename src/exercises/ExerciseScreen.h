@@ -7,7 +7,7 @@
 namespace kk {
 
 class ExerciseScreen : public Form {
-public:
+  public:
     // `returnsOnClose`: the screen handles Form_Unload, so its close box also brings the chooser
     // back; on the others closing only unloads (the chooser, underneath, remains).
     ExerciseScreen(std::string formName, bool returnsOnClose);
@@ -16,13 +16,13 @@ public:
     // opened over the chooser, which must stay where it is.
     void unloadWithoutReturn();
 
-protected:
+  protected:
     // The return to the chooser: unload this screen, then bring the chooser (still loaded) to
     // the front. Nothing is stored, scored or reset.
     void returnToChooser();
     void Form_Unload(int& cancel) override;
 
-private:
+  private:
     bool returnsOnClose_;
     bool skipReturn_ = false;
 };

@@ -205,7 +205,8 @@ void Form::show() {
     if (!loaded_) return;
     if (!window_->isVisible())
         window_->showFullScreenArea();
-    else window_->bringToTop();
+    else
+        window_->bringToTop();
     Forms::instance().bringToFront(*this);
 }
 
@@ -335,7 +336,8 @@ template <class Map> auto* find(Map& m, const std::string& name) {
 } // namespace
 
 void Form::syncWidgets() {
-    for (Control* c : widgetControls_) c->syncWidget();
+    for (Control* c : widgetControls_)
+        c->syncWidget();
 }
 
 bool Form::hasClickHandler(const Control& c) const {

@@ -42,14 +42,16 @@ std::optional<Color> colorAt(const QJsonObject& o, const char* key, const std::s
 void checkTypes(const QJsonObject& o, const std::string& where) {
     enum class T { Number, String, Bool, Object };
     static const std::pair<const char*, T> known[] = {
-        {"name", T::String},      {"index", T::Number},     {"kind", T::String},       {"container", T::String},
-        {"left", T::Number},      {"top", T::Number},       {"width", T::Number},      {"height", T::Number},
-        {"visible", T::Bool},     {"enabled", T::Bool},     {"caption", T::String},    {"backColor", T::String},
-        {"foreColor", T::String}, {"transparent", T::Bool}, {"border", T::Number},     {"font", T::Object},
-        {"alignment", T::String}, {"wordWrap", T::Bool},    {"autoSize", T::Bool},     {"picture", T::String},
-        {"stretch", T::Bool},     {"shape", T::String},     {"borderColor", T::String}, {"borderWidth", T::Number},
-        {"borderStyle", T::Number}, {"fillColor", T::String}, {"fillSolid", T::Bool}, {"interval", T::Number},
-        {"settings", T::Object}};
+        {"name", T::String},        {"index", T::Number},       {"kind", T::String},
+        {"container", T::String},   {"left", T::Number},        {"top", T::Number},
+        {"width", T::Number},       {"height", T::Number},      {"visible", T::Bool},
+        {"enabled", T::Bool},       {"caption", T::String},     {"backColor", T::String},
+        {"foreColor", T::String},   {"transparent", T::Bool},   {"border", T::Number},
+        {"font", T::Object},        {"alignment", T::String},   {"wordWrap", T::Bool},
+        {"autoSize", T::Bool},      {"picture", T::String},     {"stretch", T::Bool},
+        {"shape", T::String},       {"borderColor", T::String}, {"borderWidth", T::Number},
+        {"borderStyle", T::Number}, {"fillColor", T::String},   {"fillSolid", T::Bool},
+        {"interval", T::Number},    {"settings", T::Object}};
     for (const auto& [key, type] : known) {
         const auto v = o.value(QLatin1String(key));
         if (v.isUndefined()) continue;

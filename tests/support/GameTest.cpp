@@ -2,8 +2,8 @@
 
 #include "app/Game.h"
 #include "app/SharedState.h"
-#include "platform/Forms.h"
 #include "platform/FormWindow.h"
+#include "platform/Forms.h"
 #include "platform/Sound.h"
 
 #include <QApplication>
@@ -37,7 +37,9 @@ void GameTest::TearDown() {
     setClock(nullptr);
 }
 
-Form* GameTest::front() const { return Forms::instance().active(); }
+Form* GameTest::front() const {
+    return Forms::instance().active();
+}
 
 void GameTest::processEvents() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -92,8 +94,8 @@ void GameTest::dragTo(Form& form, QPointF from, QPointF to, int steps) {
     for (int i = 1; i <= steps && form.window() != nullptr; ++i) {
         const QPointF at = from + (to - from) * (static_cast<double>(i) / steps);
         QMouseEvent move(QEvent::MouseMove, QPointF(devicePoint(form, at)),
-                         form.window()->mapToGlobal(QPointF(devicePoint(form, at))), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
+                         form.window()->mapToGlobal(QPointF(devicePoint(form, at))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form.window(), &move);
     }
     release(form, to);
@@ -117,10 +119,10 @@ void GameTest::postClick(Form& form, QPointF formTwips) {
     QWidget* w = form.window();
     const QPointF p(devicePoint(form, formTwips));
     const QPointF g = w->mapToGlobal(p);
-    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, p, g, Qt::LeftButton, Qt::LeftButton,
-                                                   Qt::NoModifier));
-    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, Qt::NoButton,
-                                                   Qt::NoModifier));
+    QCoreApplication::postEvent(
+        w, new QMouseEvent(QEvent::MouseButtonPress, p, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        w, new QMouseEvent(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
 } // namespace kk::test

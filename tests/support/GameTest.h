@@ -17,7 +17,7 @@
 namespace kk::test {
 
 class GameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -36,7 +36,10 @@ protected:
     void processEvents();
 
     // Lets idle time pass: timers tick on the virtual clock.
-    void idle(int ms) { clock.advance(ms); processEvents(); }
+    void idle(int ms) {
+        clock.advance(ms);
+        processEvents();
+    }
 
     [[nodiscard]] QPoint devicePoint(Form& form, QPointF formTwips) const;
     [[nodiscard]] std::vector<std::string> soundNames() const { return sound.names(); }

@@ -18,8 +18,8 @@
 #include "SummerThings.h"
 #include "Svg.h"
 #include "Things.h"
-#include "WhiteDrawing.h"
 #include "Uncoloured.h"
+#include "WhiteDrawing.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -159,11 +159,10 @@ const std::map<QString, DrawFn>& drawers() {
              drawHammock(p, r, string(o, "layer"),
                          colorParam(o, "cloth", QColor(0xE0, 0x3A, 0x3A), c.place.where));
          }},
-        {"goal", [](QPainter& p, const QJsonObject&, const QRectF& r, const ObjectContext&) { drawGoal(p, r); }},
-        {"pencil",
-         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext&) {
-             drawPencil(p, r, string(o, "style", "color") == "black");
-         }},
+        {"goal",
+         [](QPainter& p, const QJsonObject&, const QRectF& r, const ObjectContext&) { drawGoal(p, r); }},
+        {"pencil", [](QPainter& p, const QJsonObject& o, const QRectF& r,
+                      const ObjectContext&) { drawPencil(p, r, string(o, "style", "color") == "black"); }},
         {"playground",
          [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext&) {
              drawPlayground(p, string(o, "piece"), r, string(o, "style", "color") == "color");
@@ -243,7 +242,8 @@ const std::map<QString, DrawFn>& drawers() {
          }},
         {"tent",
          [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
-             drawTent(p, r, colorParam(o, "cloth", Qt::yellow, c.place.where), boolean(o, "openingRight", false));
+             drawTent(p, r, colorParam(o, "cloth", Qt::yellow, c.place.where),
+                      boolean(o, "openingRight", false));
          }},
         {"sailboat",
          [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {

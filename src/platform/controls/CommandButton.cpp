@@ -9,7 +9,8 @@
 namespace kk {
 
 CommandButton::CommandButton(Form& form, const ControlSpec& entry) : Control(form, entry) {
-    if (!entry.picture.empty()) Control::setPicture(layoutPicture(entry.picture, form.name() + "." + displayName()));
+    if (!entry.picture.empty())
+        Control::setPicture(layoutPicture(entry.picture, form.name() + "." + displayName()));
 }
 
 void CommandButton::paint(QPainter& p, const Mapper& map) const {
@@ -30,8 +31,10 @@ void CommandButton::paint(QPainter& p, const Mapper& map) const {
     p.drawLine(QPointF(in.left() + e / 2, in.top() + e / 2), QPointF(in.right() - e / 2, in.top() + e / 2));
     p.drawLine(QPointF(in.left() + e / 2, in.top() + e / 2), QPointF(in.left() + e / 2, in.bottom() - e / 2));
     p.setPen(QPen(dark, e));
-    p.drawLine(QPointF(in.left() + e / 2, in.bottom() - e / 2), QPointF(in.right() - e / 2, in.bottom() - e / 2));
-    p.drawLine(QPointF(in.right() - e / 2, in.top() + e / 2), QPointF(in.right() - e / 2, in.bottom() - e / 2));
+    p.drawLine(QPointF(in.left() + e / 2, in.bottom() - e / 2),
+               QPointF(in.right() - e / 2, in.bottom() - e / 2));
+    p.drawLine(QPointF(in.right() - e / 2, in.top() + e / 2),
+               QPointF(in.right() - e / 2, in.bottom() - e / 2));
     p.restore();
 
     const double shift = down ? e : 0.0;
@@ -41,7 +44,8 @@ void CommandButton::paint(QPainter& p, const Mapper& map) const {
     const double textH = text.isEmpty() ? 0.0 : fm.height();
     double y = r.top() + shift;
     if (!picture().isNull()) {
-        const QSizeF ps(map.px(picture().width() * kTwipsPerPixel), map.px(picture().height() * kTwipsPerPixel));
+        const QSizeF ps(map.px(picture().width() * kTwipsPerPixel),
+                        map.px(picture().height() * kTwipsPerPixel));
         const double gap = text.isEmpty() ? 0.0 : 2 * map.scale;
         const double top = r.top() + std::max(3 * e, (r.height() - ps.height() - gap - textH) / 2.0) + shift;
         drawPicture(p, picture(), QRectF(QPointF(r.center().x() - ps.width() / 2 + shift, top), ps));

@@ -4,7 +4,8 @@
 
 namespace kk {
 
-Frame::Frame(Form& form, const ControlSpec& entry) : Control(form, entry), border_(entry.border.value_or(1) == 1) {}
+Frame::Frame(Form& form, const ControlSpec& entry)
+    : Control(form, entry), border_(entry.border.value_or(1) == 1) {}
 
 void Frame::paint(QPainter& p, const Mapper& map) const {
     const QRectF r = deviceRect(map);
@@ -24,7 +25,8 @@ void Frame::paint(QPainter& p, const Mapper& map) const {
     if (!caption().empty()) {
         const QString text = QString::fromStdString(caption());
         const double tx = r.left() + 6 * map.scale;
-        const QRectF textRect(tx - 2 * map.scale, r.top(), fm.horizontalAdvance(text) + 4 * map.scale, fm.height());
+        const QRectF textRect(tx - 2 * map.scale, r.top(), fm.horizontalAdvance(text) + 4 * map.scale,
+                              fm.height());
         p.fillRect(textRect, toQColor(backColor()));
         p.setFont(f);
         p.setPen(toQColor(foreColor()));

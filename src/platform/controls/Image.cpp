@@ -7,15 +7,18 @@ namespace kk {
 
 Image::Image(Form& form, const ControlSpec& entry)
     : Control(form, entry), stretch_(entry.stretch), border_(entry.border.value_or(0) == 1) {
-    if (!entry.picture.empty()) Control::setPicture(layoutPicture(entry.picture, form.name() + "." + displayName()));
+    if (!entry.picture.empty())
+        Control::setPicture(layoutPicture(entry.picture, form.name() + "." + displayName()));
 }
 
 void Image::setPicture(const QImage& picture) {
     Control::setPicture(picture);
     if (!stretch_) {
-        if (picture.isNull()) setSize(0, 0);
-        else setSize(static_cast<float>(picture.width() * kTwipsPerPixel),
-                     static_cast<float>(picture.height() * kTwipsPerPixel));
+        if (picture.isNull())
+            setSize(0, 0);
+        else
+            setSize(static_cast<float>(picture.width() * kTwipsPerPixel),
+                    static_cast<float>(picture.height() * kTwipsPerPixel));
     }
 }
 
@@ -34,8 +37,9 @@ void Image::paint(QPainter& p, const Mapper& map) const {
     } else if (!picture().isNull()) {
         p.save();
         p.setClipRect(r, Qt::IntersectClip);
-        drawPicture(p, picture(), QRectF(r.topLeft(), QSizeF(map.px(picture().width() * kTwipsPerPixel),
-                                                              map.px(picture().height() * kTwipsPerPixel))));
+        drawPicture(p, picture(),
+                    QRectF(r.topLeft(), QSizeF(map.px(picture().width() * kTwipsPerPixel),
+                                               map.px(picture().height() * kTwipsPerPixel))));
         p.restore();
     }
     if (border_) drawSingleBorder(p, r, map.scale);

@@ -13,7 +13,8 @@ QStringList paragraphs(const QString& text) {
     static const QRegularExpression run(QStringLiteral(" {3,}"));
     QStringList out;
     for (const QString& hard : text.split(QLatin1Char('\n'))) {
-        for (const QString& part : hard.split(run)) out << part;
+        for (const QString& part : hard.split(run))
+            out << part;
     }
     return out;
 }
@@ -42,8 +43,9 @@ QStringList wrap(const QString& paragraph, const QFontMetricsF& fm, double width
 } // namespace
 
 Label::Label(Form& form, const ControlSpec& entry)
-    : Control(form, entry), transparent_(entry.transparent.value_or(false)), border_(entry.border.value_or(0) == 1),
-      alignment_(entry.alignment), wordWrap_(entry.wordWrap), autoSize_(entry.autoSize) {
+    : Control(form, entry), transparent_(entry.transparent.value_or(false)),
+      border_(entry.border.value_or(0) == 1), alignment_(entry.alignment), wordWrap_(entry.wordWrap),
+      autoSize_(entry.autoSize) {
     if (autoSize_) fitToText();
 }
 
@@ -80,9 +82,11 @@ void Label::fitToText() {
     }
     double w = 0;
     const auto ps = paragraphs(text);
-    for (const auto& p : ps) w = std::max(w, fm.horizontalAdvance(p));
-    setSizeQuiet(static_cast<float>(std::ceil(w + 2) * kTwipsPerPixel),
-                 static_cast<float>(std::ceil(fm.height() * static_cast<double>(ps.size())) * kTwipsPerPixel));
+    for (const auto& p : ps)
+        w = std::max(w, fm.horizontalAdvance(p));
+    setSizeQuiet(
+        static_cast<float>(std::ceil(w + 2) * kTwipsPerPixel),
+        static_cast<float>(std::ceil(fm.height() * static_cast<double>(ps.size())) * kTwipsPerPixel));
 }
 
 QStringList Label::lines(double scale) const {
@@ -92,8 +96,10 @@ QStringList Label::lines(double scale) const {
     const double width = this->width() / kTwipsPerPixel * scale - 2 * inset;
     QStringList out;
     for (const QString& p : paragraphs(QString::fromStdString(caption()))) {
-        if (autoSize_ && !wordWrap_) out << p;
-        else out << wrap(p, fm, width);
+        if (autoSize_ && !wordWrap_)
+            out << p;
+        else
+            out << wrap(p, fm, width);
     }
     return out;
 }
@@ -114,8 +120,10 @@ void Label::paint(QPainter& p, const Mapper& map) const {
     for (const QString& line : lines(map.scale)) {
         const double w = fm.horizontalAdvance(line);
         double x = r.left() + inset;
-        if (alignment_ == 2) x = r.left() + (r.width() - w) / 2.0;
-        else if (alignment_ == 1) x = r.right() - inset - w;
+        if (alignment_ == 2)
+            x = r.left() + (r.width() - w) / 2.0;
+        else if (alignment_ == 1)
+            x = r.right() - inset - w;
         p.drawText(QPointF(x, y + fm.ascent()), line);
         y += fm.height();
     }

@@ -6,7 +6,7 @@ namespace kk {
 // A text on a filled or transparent back. Text wraps within the width; a run of three or more
 // blanks is where the designer wanted a line break, so it breaks there whatever the font.
 class Label final : public Control {
-public:
+  public:
     Label(Form& form, const ControlSpec& entry);
     void setCaption(std::string text) override;
     void paint(QPainter& painter, const Mapper& map) const override;
@@ -20,7 +20,7 @@ public:
     // The lines the caption is drawn in at design scale (tests and the gallery look at them).
     [[nodiscard]] QStringList lines(double scale = 1.0) const;
 
-private:
+  private:
     void fitToText();
     bool transparent_;
     bool border_;

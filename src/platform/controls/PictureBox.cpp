@@ -10,7 +10,8 @@ namespace kk {
 
 PictureBox::PictureBox(Form& form, const ControlSpec& entry)
     : Control(form, entry), border_(entry.border.value_or(0) == 1) {
-    if (!entry.picture.empty()) Control::setPicture(layoutPicture(entry.picture, form.name() + "." + displayName()));
+    if (!entry.picture.empty())
+        Control::setPicture(layoutPicture(entry.picture, form.name() + "." + displayName()));
 }
 
 void PictureBox::paint(QPainter& p, const Mapper& map) const {

@@ -5,14 +5,14 @@ namespace kk {
 
 // A container with a back colour showing its picture at natural size from its top-left corner.
 class PictureBox final : public Control {
-public:
+  public:
     PictureBox(Form& form, const ControlSpec& entry);
     [[nodiscard]] bool windowed() const override { return true; }
     [[nodiscard]] bool isContainer() const override { return true; }
     [[nodiscard]] bool opaque() const override { return true; } // its back colour
     void paint(QPainter& painter, const Mapper& map) const override;
 
-private:
+  private:
     bool border_;
 };
 

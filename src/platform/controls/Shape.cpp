@@ -51,9 +51,13 @@ void Shape::paint(QPainter& p, const Mapper& map) const {
     p.setBrush(fillSolid_ ? QBrush(toQColor(fillColor_)) : QBrush(Qt::NoBrush));
     switch (kind_) {
     case Kind::Rectangle:
-    case Kind::Square: p.drawRect(inner); break;
+    case Kind::Square:
+        p.drawRect(inner);
+        break;
     case Kind::Oval:
-    case Kind::Circle: p.drawEllipse(inner); break;
+    case Kind::Circle:
+        p.drawEllipse(inner);
+        break;
     case Kind::RoundedRectangle:
     case Kind::RoundedSquare: {
         const double radius = std::min(inner.width(), inner.height()) / 6.0;

@@ -5,7 +5,7 @@ namespace kk {
 
 // A rectangle, square, oval or circle with a border and an optional solid fill. Takes no clicks.
 class Shape final : public Control {
-public:
+  public:
     enum class Kind { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
     Shape(Form& form, const ControlSpec& entry);
     [[nodiscard]] bool takesClickAt(QPointF) const override { return false; }
@@ -18,7 +18,7 @@ public:
     void setBorderColor(Color c);
     void setFillColor(Color c);
 
-private:
+  private:
     Kind kind_;
     Color borderColor_;
     int borderWidth_;

@@ -14,16 +14,20 @@ namespace {
 // Hands each typed character to the form's KeyPress handler; a handler that sets KeyAscii to 0
 // swallows the key.
 class KeyFilter final : public QObject {
-public:
+  public:
     KeyFilter(TextBox& box, QObject* parent) : QObject(parent), box_(box) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
         int ascii = 0;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) ascii = 13;
-        else if (key->key() == Qt::Key_Backspace) ascii = 8;
-        else if (key->key() == Qt::Key_Escape) ascii = 27;
-        else if (!key->text().isEmpty()) ascii = key->text().at(0).unicode();
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            ascii = 13;
+        else if (key->key() == Qt::Key_Backspace)
+            ascii = 8;
+        else if (key->key() == Qt::Key_Escape)
+            ascii = 27;
+        else if (!key->text().isEmpty())
+            ascii = key->text().at(0).unicode();
         if (ascii == 0) return false;
         Form& form = box_.form();
         form.raiseKeyPress(box_, ascii);
@@ -32,7 +36,7 @@ public:
         return ascii == 0;
     }
 
-private:
+  private:
     TextBox& box_;
 };
 
@@ -54,8 +58,12 @@ TextBox::~TextBox() {
     if (edit_) edit_->deleteLater();
 }
 
-void TextBox::loaded() { place(); }
-void TextBox::resized() { place(); }
+void TextBox::loaded() {
+    place();
+}
+void TextBox::resized() {
+    place();
+}
 
 void TextBox::place() {
     if (!edit_) return;
@@ -67,9 +75,10 @@ void TextBox::place() {
     edit_->setFont(mapFont(font(), map.scale));
     const QColor back = toQColor(backColor());
     const QColor fore = toQColor(foreColor());
-    edit_->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: %3px inset #808080; }")
-                             .arg(back.name(), fore.name())
-                             .arg(std::max(1, static_cast<int>(map.scale * 2))));
+    edit_->setStyleSheet(
+        QStringLiteral("QLineEdit { background: %1; color: %2; border: %3px inset #808080; }")
+            .arg(back.name(), fore.name())
+            .arg(std::max(1, static_cast<int>(map.scale * 2))));
     edit_->setVisible(shown());
 }
 
@@ -90,7 +99,9 @@ void TextBox::syncWidget() {
     edit_->setEnabled(enabled());
 }
 
-std::string TextBox::text() const { return edit_ ? edit_->text().toStdString() : std::string(); }
+std::string TextBox::text() const {
+    return edit_ ? edit_->text().toStdString() : std::string();
+}
 
 void TextBox::setText(const std::string& text) {
     if (edit_) edit_->setText(QString::fromStdString(text));
@@ -100,6 +111,8 @@ void TextBox::setFocus() {
     if (edit_ && shown()) edit_->setFocus(Qt::OtherFocusReason);
 }
 
-bool TextBox::hasFocus() const { return edit_ && edit_->hasFocus(); }
+bool TextBox::hasFocus() const {
+    return edit_ && edit_->hasFocus();
+}
 
 } // namespace kk

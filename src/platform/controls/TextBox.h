@@ -9,7 +9,7 @@ namespace kk {
 // The one real child widget of a form: a line edit placed and scaled with the form. Every typed
 // character reaches the form's KeyPress handler first (Enter as 13).
 class TextBox final : public Control {
-public:
+  public:
     TextBox(Form& form, const ControlSpec& entry);
     ~TextBox() override;
     TextBox(const TextBox&) = delete;
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] bool hasFocus() const;
     [[nodiscard]] QLineEdit* widget() const { return edit_; }
 
-private:
+  private:
     void place();
     QPointer<QLineEdit> edit_;
 };

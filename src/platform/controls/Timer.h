@@ -6,7 +6,7 @@ namespace kk {
 
 // Ticks every `interval` ms while enabled and its form is loaded; ticks go through the clock.
 class Timer final : public Control {
-public:
+  public:
     Timer(Form& form, const ControlSpec& entry);
     ~Timer() override;
     Timer(const Timer&) = delete;
@@ -19,7 +19,7 @@ public:
     void paint(QPainter&, const Mapper&) const override {}
     void loaded() override;
 
-private:
+  private:
     void restart();
     int interval_;
     bool wantRunning_;
