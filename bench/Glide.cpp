@@ -10,9 +10,9 @@
 #include "ScriptedSession.h"
 #include "TimingSoundPlayer.h"
 #include "app/Glides.h"
-#include "app/ScreenCatalog.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
+#include "platform/ScreenRegistry.h"
 
 #include <QApplication>
 #include <QWidget>

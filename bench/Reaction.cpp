@@ -13,9 +13,9 @@
 #include "ScriptedSession.h"
 #include "Stats.h"
 #include "TimingSoundPlayer.h"
-#include "app/ScreenCatalog.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
+#include "platform/ScreenRegistry.h"
 
 #include <QApplication>
 #include <QTest>

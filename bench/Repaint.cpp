@@ -9,8 +9,8 @@
 #include "Driver.h"
 #include "ScriptedSession.h"
 #include "TimingSoundPlayer.h"
-#include "app/ScreenCatalog.h"
 #include "platform/Form.h"
+#include "platform/ScreenRegistry.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -30,7 +30,7 @@ int runRepaint(const Options& options, int& argc, char** argv) {
     const int repaints = options.repetitions(5, 100);
     const std::string figure = options.label == "offscreen" ? "repaint-offscreen." : "repaint.";
     int screens = 0;
-    for (const auto& entry : screenCatalog()) {
+    for (const auto& entry : registeredScreens()) {
         if (!entry.name.starts_with("frmOPGAVE")) continue;
         if (!options.files.empty() &&
             std::find(options.files.begin(), options.files.end(), entry.name) == options.files.end())

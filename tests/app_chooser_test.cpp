@@ -1,8 +1,8 @@
 // The variant chooser: its tune once per load and after the start page's handler, variant buttons
 // clicked while the tune plays, and the way back to the start page.
 #include "app/SharedState.h"
+#include "app/frmSTART0001.h"
 #include "app_support.h"
-#include "exercises/ExerciseRouting.h"
 #include "platform/controls/Frame.h"
 
 namespace kk::test {

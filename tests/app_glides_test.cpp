@@ -69,7 +69,7 @@ class Glides : public GameTest {
         watching.counter = &counter;
         setClock(&watching);
     }
-    GlideForm& form() { return Forms::instance().get<GlideForm>(); }
+    GlideForm& form() { return Forms::instance().get<GlideForm>("frmGLIDE"); }
     Control& mover() { return form().image("imgMOVER"); }
     Control& target() { return form().image("imgTARGET"); }
 

@@ -4,7 +4,6 @@
 #include "app/SharedState.h"
 #include "app/frmOPSTART.h"
 #include "app/frmSTART0001.h"
-#include "exercises/ExerciseRouting.h"
 #include "platform/Forms.h"
 #include "support/GameTest.h"
 

@@ -11,11 +11,10 @@
 // seed; KK_MONKEY_EVENTS alone plays that many of seed 1. A failure prints its seed and the shortest
 // event list that still fails from a fresh start: paste that list into a regression test below. A
 // crash or a hang cannot be cut down in the same process; it prints its seed and the event instead.
-#include "app/ScreenCatalog.h"
 #include "app/SharedState.h"
 #include "app/frmOPSTART.h"
-#include "exercises/ExerciseRouting.h"
 #include "platform/Form.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/Sound.h"
 #include "platform/controls/Frame.h"
 #include "support/Monkey.h"
@@ -45,15 +44,12 @@ std::optional<unsigned long> fromEnvironment(const char* name) {
     return n;
 }
 
-// Every screen there is: those of the catalogue and every cell of the chooser's routing. The
-// monkey is not steered by this list; it only checks that it found its own way to each of them.
+// Every screen there is. The monkey is not steered by this list; it only checks that it found its
+// own way to each of them.
 std::set<std::string> screensToReach() {
     std::set<std::string> screens;
-    for (const ScreenEntry& s : screenCatalog())
+    for (const ScreenEntry& s : registeredScreens())
         screens.insert(s.name);
-    for (int sheet = 1; sheet <= 10; ++sheet)
-        for (int variant = 0; variant <= 2; ++variant)
-            if (Form* f = exerciseScreenFor(sheet, variant)) screens.insert(f->name());
     return screens;
 }
 

@@ -72,8 +72,8 @@ struct SecondForm final : Form {
 
 class PlatformForms : public GameTest {
   protected:
-    TestForm& form() { return Forms::instance().get<TestForm>(); }
-    SecondForm& second() { return Forms::instance().get<SecondForm>(); }
+    TestForm& form() { return Forms::instance().get<TestForm>("frmTEST"); }
+    SecondForm& second() { return Forms::instance().get<SecondForm>("frmSECOND"); }
     QPointF centre(const char* name, int index = -1) {
         return form().control(name, index).rectInForm().center();
     }
@@ -264,7 +264,7 @@ TEST_F(PlatformForms, AHandlerThatUnloadsItsOwnScreenIsSafe) {
         }
     };
     form().show();
-    auto& closer = Forms::instance().get<Closer>();
+    auto& closer = Forms::instance().get<Closer>("frmCLOSER");
     closer.show();
     clickAt(closer, QPointF(6000, 4500));
     EXPECT_FALSE(closer.isLoaded());

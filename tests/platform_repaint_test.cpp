@@ -51,7 +51,7 @@ void PrintTo(const Change& c, std::ostream* os) {
 
 class PartialRepaint : public GameTest, public testing::WithParamInterface<Change> {
   protected:
-    static RepaintForm& form() { return Forms::instance().get<RepaintForm>(); }
+    static RepaintForm& form() { return Forms::instance().get<RepaintForm>("frmREPAINT"); }
 
     // What the window system holds for the window, against a full repaint of the form now.
     static void expectScreenMatchesFullRepaint(const char* when) {

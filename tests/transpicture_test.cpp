@@ -364,7 +364,7 @@ class TransPictureOnForm : public GameTest {
             return x < 32 ? kClear : kBlue;
         }));
     }
-    TpForm& form() { return Forms::instance().get<TpForm>(); }
+    TpForm& form() { return Forms::instance().get<TpForm>("frmTPTEST"); }
     cTransPictureBox& tp() { return form().as<cTransPictureBox>("picEINDE"); }
     QPointF local(double x, double y) { return tp().rectInForm().topLeft() + QPointF(x, y); }
 };

@@ -1,6 +1,7 @@
 #include "app/frmEINDE.h"
 
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/Sound.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/Timer.h"
@@ -9,10 +10,11 @@ namespace kk {
 
 namespace {
 constexpr int kLastTick = 60;
-}
+const ScreenRegistration kScreen{"frmEINDE", 0, {}, makeForm<FrmEINDE>};
+} // namespace
 
 FrmEINDE& frmEINDE() {
-    return Forms::instance().get<FrmEINDE>();
+    return Forms::instance().get<FrmEINDE>(kScreen.name());
 }
 
 FrmEINDE::FrmEINDE() : Form("frmEINDE") {

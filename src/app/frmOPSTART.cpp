@@ -6,6 +6,7 @@
 #include "app/frmSTART0001.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/Sound.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/Frame.h"
@@ -49,10 +50,12 @@ std::string trimBlanks(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
+const ScreenRegistration kScreen{"frmOPSTART", 0, {}, makeForm<FrmOPSTART>};
+
 } // namespace
 
 FrmOPSTART& frmOPSTART() {
-    return Forms::instance().get<FrmOPSTART>();
+    return Forms::instance().get<FrmOPSTART>(kScreen.name());
 }
 
 FrmOPSTART::FrmOPSTART() : Form("frmOPSTART") {

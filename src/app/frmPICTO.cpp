@@ -2,13 +2,18 @@
 
 #include "app/frmOPSTART.h"
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/TextBox.h"
 
 namespace kk {
 
+namespace {
+const ScreenRegistration kScreen{"frmPICTO", 0, {}, makeForm<FrmPICTO>};
+}
+
 FrmPICTO& frmPICTO() {
-    return Forms::instance().get<FrmPICTO>();
+    return Forms::instance().get<FrmPICTO>(kScreen.name());
 }
 
 FrmPICTO::FrmPICTO() : Form("frmPICTO") {

@@ -2,19 +2,18 @@
 // What every exercise screen shares: the finish picture `picEINDE` leads back to the variant
 // chooser, and on the screens that handle their unload, closing the window does the same.
 
+#include "app/OpenedFromChooser.h"
 #include "platform/Form.h"
 
 namespace kk {
 
-class ExerciseScreen : public Form {
+class ExerciseScreen : public Form, public OpenedFromChooser {
   public:
     // `returnsOnClose`: the screen handles Form_Unload, so its close box also brings the chooser
     // back; on the others closing only unloads (the chooser, underneath, remains).
     ExerciseScreen(std::string formName, bool returnsOnClose);
 
-    // Unloads the screen without its return to the chooser: another exercise screen is being
-    // opened over the chooser, which must stay where it is.
-    void unloadWithoutReturn();
+    void unloadWithoutReturn() override;
 
   protected:
     // The return to the chooser: unload this screen, then bring the chooser (still loaded) to

@@ -5,12 +5,24 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 namespace kk {
 
 Forms& Forms::instance() {
     static Forms forms;
     return forms;
+}
+
+Form& Forms::get(std::string_view name, FormFactory make) {
+    auto it = instances_.find(name);
+    if (it == instances_.end()) {
+        std::unique_ptr<Form> form = make();
+        if (form->name() != name)
+            throw std::logic_error("the form made for " + std::string(name) + " is called " + form->name());
+        it = instances_.emplace(std::string(name), std::move(form)).first;
+    }
+    return *it->second;
 }
 
 void Forms::reset() {

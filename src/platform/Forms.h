@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
+#include <string_view>
 #include <vector>
 
 namespace kk {
@@ -16,15 +16,19 @@ namespace kk {
 class Control;
 class Form;
 
+using FormFactory = std::unique_ptr<Form> (*)();
+template <class F> std::unique_ptr<Form> makeForm() {
+    return std::make_unique<F>();
+}
+
 class Forms {
   public:
     static Forms& instance();
 
-    template <class F> F& get() {
-        auto& slot = instances_[std::type_index(typeid(F))];
-        if (!slot) slot = std::make_unique<F>();
-        return static_cast<F&>(*slot);
-    }
+    // The one instance of the form of that name, made on first use. Every screen's accessor
+    // (frmOPSTART() and the like) is this with its own class and name.
+    template <class F> F& get(std::string_view name) { return dynamic_cast<F&>(get(name, makeForm<F>)); }
+    Form& get(std::string_view name, FormFactory make);
     // Destroys every form instance without running any handler (tests start afresh with it).
     void reset();
 
@@ -55,7 +59,7 @@ class Forms {
 
   private:
     Forms() = default;
-    std::map<std::type_index, std::unique_ptr<Form>> instances_;
+    std::map<std::string, std::unique_ptr<Form>, std::less<>> instances_;
     std::vector<Form*> stack_;
     std::vector<Form*> loaded_;
     bool ended_ = false;

@@ -1,6 +1,7 @@
 #include "recognition/frmOPGAVE0007xxx.h"
 
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 
 namespace kk {
 
@@ -14,10 +15,12 @@ constexpr SuitcaseScreen kRecord = {
     .choosingAgainFlags = {1, 3, 3, 3},
 };
 
+const ScreenRegistration kScreen{"frmOPGAVE0007xxx", 7, {2}, makeForm<FrmOPGAVE0007xxx>};
+
 } // namespace
 
 FrmOPGAVE0007xxx& frmOPGAVE0007xxx() {
-    return Forms::instance().get<FrmOPGAVE0007xxx>();
+    return Forms::instance().get<FrmOPGAVE0007xxx>(kScreen.name());
 }
 
 FrmOPGAVE0007xxx::FrmOPGAVE0007xxx() : ExerciseScreen("frmOPGAVE0007xxx", true), game_(*this, kRecord) {

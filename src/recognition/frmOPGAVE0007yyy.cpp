@@ -1,6 +1,7 @@
 #include "recognition/frmOPGAVE0007yyy.h"
 
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 
 namespace kk {
 
@@ -14,10 +15,12 @@ constexpr SuitcaseScreen kRecord = {
     .choosingAgainFlags = {1, 3, 3, 1},
 };
 
+const ScreenRegistration kScreen{"frmOPGAVE0007yyy", 7, {1}, makeForm<FrmOPGAVE0007yyy>};
+
 } // namespace
 
 FrmOPGAVE0007yyy& frmOPGAVE0007yyy() {
-    return Forms::instance().get<FrmOPGAVE0007yyy>();
+    return Forms::instance().get<FrmOPGAVE0007yyy>(kScreen.name());
 }
 
 FrmOPGAVE0007yyy::FrmOPGAVE0007yyy() : ExerciseScreen("frmOPGAVE0007yyy", true), game_(*this, kRecord) {

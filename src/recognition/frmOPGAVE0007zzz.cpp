@@ -1,6 +1,7 @@
 #include "recognition/frmOPGAVE0007zzz.h"
 
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 
 namespace kk {
 
@@ -14,10 +15,12 @@ constexpr SuitcaseScreen kRecord = {
     .choosingAgainFlags = {3, 3, 3, 1},
 };
 
+const ScreenRegistration kScreen{"frmOPGAVE0007zzz", 7, {0}, makeForm<FrmOPGAVE0007zzz>};
+
 } // namespace
 
 FrmOPGAVE0007zzz& frmOPGAVE0007zzz() {
-    return Forms::instance().get<FrmOPGAVE0007zzz>();
+    return Forms::instance().get<FrmOPGAVE0007zzz>(kScreen.name());
 }
 
 FrmOPGAVE0007zzz::FrmOPGAVE0007zzz() : ExerciseScreen("frmOPGAVE0007zzz", true), game_(*this, kRecord) {

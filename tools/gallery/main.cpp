@@ -2,13 +2,13 @@
 //   kriebel_gallery --out DIR [--size 1024x768] [--hit-areas] [screen ...]
 // Without screen names it renders every screen. Run it in the build tree (geluiden/, figuren/).
 #include "app/Game.h"
-#include "app/ScreenCatalog.h"
 #include "app/SharedState.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
 #include "platform/FormWindow.h"
 #include "platform/Forms.h"
 #include "platform/RecordingSoundPlayer.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/controls/TextBox.h"
 
 #include <QApplication>
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     kk::installGameControls();
     auto& forms = kk::Forms::instance();
     int written = 0;
-    for (const auto& entry : kk::screenCatalog()) {
+    for (const auto& entry : kk::registeredScreens()) {
         if (!names.isEmpty() && !names.contains(QString::fromStdString(entry.name))) continue;
         forms.reset();
         kk::Form& form = entry.form();

@@ -5,6 +5,7 @@
 #include "exercises/ProgressStrings.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/Sound.h"
 
 #include <cmath>
@@ -57,10 +58,12 @@ std::int16_t nearestTwip(float position) {
     return static_cast<std::int16_t>(std::lround(position));
 }
 
+const ScreenRegistration kScreen{"frmOPGAVE0002", 2, {0}, makeForm<FrmOPGAVE0002>};
+
 } // namespace
 
 FrmOPGAVE0002& frmOPGAVE0002() {
-    return Forms::instance().get<FrmOPGAVE0002>();
+    return Forms::instance().get<FrmOPGAVE0002>(kScreen.name());
 }
 
 FrmOPGAVE0002::FrmOPGAVE0002() : ExerciseScreen("frmOPGAVE0002", false) {

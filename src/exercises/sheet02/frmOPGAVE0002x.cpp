@@ -4,6 +4,7 @@
 #include "exercises/ProgressStrings.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/Sound.h"
 #include "platform/controls/Label.h"
 
@@ -31,10 +32,12 @@ void layOver(Label& hit, const Control& copy) {
     hit.setSize(copy.width(), copy.height());
 }
 
+const ScreenRegistration kScreen{"frmOPGAVE0002x", 2, {1}, makeForm<FrmOPGAVE0002x>};
+
 } // namespace
 
 FrmOPGAVE0002x& frmOPGAVE0002x() {
-    return Forms::instance().get<FrmOPGAVE0002x>();
+    return Forms::instance().get<FrmOPGAVE0002x>(kScreen.name());
 }
 
 FrmOPGAVE0002x::FrmOPGAVE0002x() : ExerciseScreen("frmOPGAVE0002x", false) {

@@ -2,6 +2,7 @@
 
 #include "app/SharedState.h"
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/Sound.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Shape.h"
@@ -35,10 +36,12 @@ void placeRowFrame(Shape& frame, const Question& q) {
     frame.move(q.frameLeft, q.frameTop, q.frameWidth, q.frameHeight);
 }
 
+const ScreenRegistration kScreen{"frmOPGAVE0004", 4, {0}, makeForm<FrmOPGAVE0004>};
+
 } // namespace
 
 FrmOPGAVE0004& frmOPGAVE0004() {
-    return Forms::instance().get<FrmOPGAVE0004>();
+    return Forms::instance().get<FrmOPGAVE0004>(kScreen.name());
 }
 
 FrmOPGAVE0004::FrmOPGAVE0004() : ExerciseScreen("frmOPGAVE0004", true) {

@@ -5,6 +5,7 @@
 #include "exercises/ProgressStrings.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/Sound.h"
 #include "platform/controls/Label.h"
 
@@ -72,10 +73,12 @@ constexpr const char* kWrongSound = "geluiden\\kikker.wav";
 constexpr const char* kDoneSound = "geluiden\\gedaan.wav";
 constexpr int kSettleMs = 1000;
 
+const ScreenRegistration kScreen{"frmOPGAVE0004x", 4, {1}, makeForm<FrmOPGAVE0004x>};
+
 } // namespace
 
 FrmOPGAVE0004x& frmOPGAVE0004x() {
-    return Forms::instance().get<FrmOPGAVE0004x>();
+    return Forms::instance().get<FrmOPGAVE0004x>(kScreen.name());
 }
 
 FrmOPGAVE0004x::FrmOPGAVE0004x() : ExerciseScreen("frmOPGAVE0004x", false) {

@@ -3,6 +3,7 @@
 #include "app/SharedState.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/Sound.h"
 #include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
@@ -41,10 +42,12 @@ constexpr const char* kSniffSound = "geluiden\\snuffel.wav";
 constexpr const char* kWrongSound = "geluiden\\kikker.wav";
 constexpr const char* kDoneSound = "geluiden\\gedaan.wav";
 
+const ScreenRegistration kScreen{"frmOPGAVE0004y", 4, {2}, makeForm<FrmOPGAVE0004y>};
+
 } // namespace
 
 FrmOPGAVE0004y& frmOPGAVE0004y() {
-    return Forms::instance().get<FrmOPGAVE0004y>();
+    return Forms::instance().get<FrmOPGAVE0004y>(kScreen.name());
 }
 
 FrmOPGAVE0004y::FrmOPGAVE0004y() : ExerciseScreen("frmOPGAVE0004y", true) {

@@ -3,6 +3,7 @@
 #include "app/SharedState.h"
 #include "exercises/ProgressStrings.h"
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/Sound.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Shape.h"
@@ -41,10 +42,12 @@ std::string& pairList(int stage) {
     return gPairs[static_cast<std::size_t>(stage)];
 }
 
+const ScreenRegistration kScreen{"frmOPGAVE0011", 11, {0}, makeForm<FrmOPGAVE0011>};
+
 } // namespace
 
 FrmOPGAVE0011& frmOPGAVE0011() {
-    return Forms::instance().get<FrmOPGAVE0011>();
+    return Forms::instance().get<FrmOPGAVE0011>(kScreen.name());
 }
 
 FrmOPGAVE0011::FrmOPGAVE0011() : ExerciseScreen("frmOPGAVE0011", true) {

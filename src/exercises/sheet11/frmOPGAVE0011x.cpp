@@ -3,6 +3,7 @@
 #include "app/SharedState.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/Sound.h"
 
 namespace kk {
@@ -27,10 +28,12 @@ constexpr float kCrawlStep = 36;
 constexpr const char* kTobbelSound = "geluiden\\tobbel.wav";
 constexpr const char* kDoneSound = "geluiden\\gedaan.wav";
 
+const ScreenRegistration kScreen{"frmOPGAVE0011x", 11, {1}, makeForm<FrmOPGAVE0011x>};
+
 } // namespace
 
 FrmOPGAVE0011x& frmOPGAVE0011x() {
-    return Forms::instance().get<FrmOPGAVE0011x>();
+    return Forms::instance().get<FrmOPGAVE0011x>(kScreen.name());
 }
 
 FrmOPGAVE0011x::FrmOPGAVE0011x() : TwoPairsScreen("frmOPGAVE0011x", true, kWords) {

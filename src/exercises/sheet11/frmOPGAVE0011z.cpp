@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/Sound.h"
 #include "platform/controls/Image.h"
 
@@ -26,10 +27,12 @@ constexpr float kNarrowStep = 89;
 constexpr const char* kSeaSound = "geluiden\\zee.wav";
 constexpr const char* kDoneSound = "geluiden\\gedaan.wav";
 
+const ScreenRegistration kScreen{"frmOPGAVE0011z", 11, {2}, makeForm<FrmOPGAVE0011z>};
+
 } // namespace
 
 FrmOPGAVE0011z& frmOPGAVE0011z() {
-    return Forms::instance().get<FrmOPGAVE0011z>();
+    return Forms::instance().get<FrmOPGAVE0011z>(kScreen.name());
 }
 
 FrmOPGAVE0011z::FrmOPGAVE0011z() : TwoPairsScreen("frmOPGAVE0011z", false, kWords) {

@@ -1,6 +1,7 @@
 #include "exercises/sheet17/frmOPGAVE0017.h"
 
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/Sound.h"
 
 #include <array>
@@ -29,10 +30,12 @@ constexpr std::array<const char*, 13> kOwnSounds = {
     "geluiden\\kat.wav",
 };
 
+const ScreenRegistration kScreen{"frmOPGAVE0017", 17, {0}, makeForm<FrmOPGAVE0017>};
+
 } // namespace
 
 FrmOPGAVE0017& frmOPGAVE0017() {
-    return Forms::instance().get<FrmOPGAVE0017>();
+    return Forms::instance().get<FrmOPGAVE0017>(kScreen.name());
 }
 
 FrmOPGAVE0017::FrmOPGAVE0017() : ClickAllOfAKind(kData) {}

@@ -1,6 +1,7 @@
 #include "exercises/sheet20/frmOPGAVE0020.h"
 
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 
 namespace kk {
 
@@ -19,10 +20,12 @@ const PuzzleData kPuzzle{
       {5910, 3855}}},
 };
 
+const ScreenRegistration kScreen{"frmOPGAVE0020", 20, {0}, makeForm<FrmOPGAVE0020>};
+
 } // namespace
 
 FrmOPGAVE0020& frmOPGAVE0020() {
-    return Forms::instance().get<FrmOPGAVE0020>();
+    return Forms::instance().get<FrmOPGAVE0020>(kScreen.name());
 }
 
 FrmOPGAVE0020::FrmOPGAVE0020() : PuzzleScreen("frmOPGAVE0020", kPuzzle) {}

@@ -1,6 +1,7 @@
 #include "exercises/sheet20/frmOPGAVE0020x.h"
 
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/controls/Image.h"
 
 namespace kk {
@@ -20,10 +21,12 @@ const PuzzleData kPuzzle{
       {375, 2820}}},
 };
 
+const ScreenRegistration kScreen{"frmOPGAVE0020x", 20, {1}, makeForm<FrmOPGAVE0020x>};
+
 } // namespace
 
 FrmOPGAVE0020x& frmOPGAVE0020x() {
-    return Forms::instance().get<FrmOPGAVE0020x>();
+    return Forms::instance().get<FrmOPGAVE0020x>(kScreen.name());
 }
 
 FrmOPGAVE0020x::FrmOPGAVE0020x() : PuzzleScreen("frmOPGAVE0020x", kPuzzle) {}

@@ -1,6 +1,7 @@
 #include "exercises/sheet20/frmOPGAVE0020y.h"
 
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/controls/Image.h"
 
 namespace kk {
@@ -20,10 +21,12 @@ const PuzzleData kPuzzle{
       {6075, 3885}}},
 };
 
+const ScreenRegistration kScreen{"frmOPGAVE0020y", 20, {2}, makeForm<FrmOPGAVE0020y>};
+
 } // namespace
 
 FrmOPGAVE0020y& frmOPGAVE0020y() {
-    return Forms::instance().get<FrmOPGAVE0020y>();
+    return Forms::instance().get<FrmOPGAVE0020y>(kScreen.name());
 }
 
 FrmOPGAVE0020y::FrmOPGAVE0020y() : PuzzleScreen("frmOPGAVE0020y", kPuzzle) {}

@@ -3,6 +3,7 @@
 #include "app/SharedState.h"
 #include "exercises/ProgressStrings.h"
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/Sound.h"
 #include "platform/controls/Label.h"
 
@@ -35,10 +36,12 @@ constexpr const char* kRightSound = "geluiden\\glijfluit.wav";
 constexpr const char* kWrongSound = "geluiden\\kikker.wav";
 constexpr const char* kDoneSound = "geluiden\\gedaan.wav";
 
+const ScreenRegistration kScreen{"frmOPGAVE0024", 24, {0, 1, 2}, makeForm<FrmOPGAVE0024>};
+
 } // namespace
 
 FrmOPGAVE0024& frmOPGAVE0024() {
-    return Forms::instance().get<FrmOPGAVE0024>();
+    return Forms::instance().get<FrmOPGAVE0024>(kScreen.name());
 }
 
 FrmOPGAVE0024::FrmOPGAVE0024() : ExerciseScreen("frmOPGAVE0024", false) {

@@ -4,6 +4,7 @@
 #include "exercises/ProgressStrings.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/Sound.h"
 
 #include <array>
@@ -45,10 +46,12 @@ std::size_t at(int i) {
     return static_cast<std::size_t>(i);
 }
 
+const ScreenRegistration kScreen{"frmOPGAVE0026", 26, {0, 1, 2}, makeForm<FrmOPGAVE0026>};
+
 } // namespace
 
 FrmOPGAVE0026& frmOPGAVE0026() {
-    return Forms::instance().get<FrmOPGAVE0026>();
+    return Forms::instance().get<FrmOPGAVE0026>(kScreen.name());
 }
 
 FrmOPGAVE0026::FrmOPGAVE0026() : ExerciseScreen("frmOPGAVE0026", false) {

@@ -4,6 +4,7 @@
 #include "exercises/ProgressStrings.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
+#include "platform/ScreenRegistry.h"
 #include "platform/Sound.h"
 #include "platform/controls/Label.h"
 
@@ -42,10 +43,12 @@ constexpr const char* kRightSound = "geluiden\\glijfluit.wav";
 constexpr const char* kWrongSound = "geluiden\\kikker.wav";
 constexpr const char* kDoneSound = "geluiden\\gedaan.wav";
 
+const ScreenRegistration kScreen{"frmOPGAVE0029", 29, {0, 1, 2}, makeForm<FrmOPGAVE0029>};
+
 } // namespace
 
 FrmOPGAVE0029& frmOPGAVE0029() {
-    return Forms::instance().get<FrmOPGAVE0029>();
+    return Forms::instance().get<FrmOPGAVE0029>(kScreen.name());
 }
 
 FrmOPGAVE0029::FrmOPGAVE0029() : ExerciseScreen("frmOPGAVE0029", false) {
