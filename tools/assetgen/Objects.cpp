@@ -1,6 +1,7 @@
 #include "Objects.h"
 
 #include "Balls.h"
+#include "BeachPuzzle.h"
 #include "Children.h"
 #include "Computer.h"
 #include "Dog.h"
@@ -76,6 +77,35 @@ TextStyle textStyle(const QJsonObject& o, const QString& where) {
     return s;
 }
 
+// The part of another recipe from `from` (its pixels), the size of the place, put at the place's
+// top-left: the other picture is rendered whole at the resolution it lands on and its pixels are
+// copied, so that a cut-out equals the picture it was cut from pixel for pixel.
+void drawCrop(QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
+    const QString id = string(o, "id");
+    const PictureRecipe* other = c.studio.recipes.find(id);
+    if (!other) throw Error(QString("no recipe for picture '%1'").arg(id));
+    const QJsonArray from = o.value("from").toArray();
+    if (from.size() != 2) throw Error("\"from\" is [x, y], the top-left of the part in the other picture");
+    const double scale = p.transform().m11();
+    const QSize size((QSizeF(other->size) * scale).toSize());
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter q(&image);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setRenderHint(QPainter::TextAntialiasing);
+        q.setRenderHint(QPainter::SmoothPixmapTransform);
+        drawRecipe(q, *other, QRectF(QPointF(0, 0), QSizeF(size)), c.studio, c.depth + 1);
+    }
+    const QRectF device = p.transform().mapRect(r);
+    const QRectF source(QPointF(from[0].toDouble(), from[1].toDouble()) * scale, device.size());
+    p.save();
+    p.resetTransform();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(device.topLeft(), image, source);
+    p.restore();
+}
+
 void drawShape(QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
     const QString kind = o.value("draw").toString();
     QPainterPath path;
@@ -98,6 +128,11 @@ const std::map<QString, DrawFn>& drawers() {
         {"rect", drawShape},
         {"roundRect", drawShape},
         {"ellipse", drawShape},
+        {"crop", drawCrop},
+        {"beachPuzzle",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext&) {
+             drawBeachPuzzle(p, r, static_cast<int>(number(o, "variant", 0)), string(o, "layer", "all"));
+         }},
         {"svg",
          [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
              p.save();
