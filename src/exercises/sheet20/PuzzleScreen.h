@@ -22,6 +22,7 @@ class PuzzleScreen : public ExerciseScreen {
     PuzzleScreen(std::string formName, const PuzzleData& data);
 
     [[nodiscard]] int piece() const { return mPiece; }
+    [[nodiscard]] const PuzzleData& data() const { return data_; }
 
   protected:
     void Form_Load() override;
