@@ -11,11 +11,6 @@ namespace kk::assetgen {
 
 namespace {
 
-const QColor kFur(0xFF, 0xFF, 0xFF);
-const QColor kFurShade(0xE4, 0xE6, 0xEA);
-const QColor kFarFur(0xEC, 0xEE, 0xF1);
-const QColor kPatch(0xD0, 0x96, 0x5E);
-const QColor kCollar(0x2F, 0xA8, 0x4F);
 const QColor kTag(0xF2, 0xC2, 0x30);
 const QColor kBone(0xFA, 0xF0, 0xDC);
 const QColor kSign(0x2E, 0xC4, 0xB6);
@@ -30,6 +25,8 @@ struct Pose {
     QPointF nearLegs[2][2]; // [front, back][hip, foot]
     QPointF farLegs[2][2];
     QPointF tailFrom{27, 52}, tailControl{12, 48}, tailTo{13, 31};
+    double bodyAngle = 0;       // degrees the body is tilted (positive: the front raised)
+    QPointF patchAt{-6, -14};   // the back patch, from the body's centre
     double earSwing = 0;        // degrees the ear swings back (running)
     QPointF earAnchor{-4, -10}; // where the ear hangs from, from the head's centre
     QRectF box{2, 8, 118, 93};
@@ -74,6 +71,7 @@ Pose poseFor(const DogLook& look) {
         p.bodyRadius = {31, 14};
         p.neckFrom = {74, 58};
         p.head = {92, 42};
+        p.patchAt = {-6, -11};
         p.nearLegs[0][0] = {76, 66}, p.nearLegs[0][1] = {94, 72};
         if (look.pawUp) p.nearLegs[0][0] = {66, 60}, p.nearLegs[0][1] = {63, 24};
         p.farLegs[0][0] = {70, 66}, p.farLegs[0][1] = {86, 74};
@@ -81,8 +79,36 @@ Pose poseFor(const DogLook& look) {
         p.farLegs[1][0] = {40, 66}, p.farLegs[1][1] = {28, 76};
         p.tailFrom = {24, 60}, p.tailControl = {12, 64}, p.tailTo = {8, 78};
         p.box = QRectF(2, 18, 118, 64);
+    } else if (n == "sit") {
+        // Haunches on the ground, chest up, front legs straight.
+        p.bodyCentre = {44, 68};
+        p.bodyRadius = {24, 17};
+        p.bodyAngle = 42;
+        p.patchAt = {-8, -12};
+        p.neckFrom = {58, 52};
+        p.head = {68, 28};
+        p.nearLegs[0][0] = {60, 62}, p.nearLegs[0][1] = {63, 97};
+        p.farLegs[0][0] = {53, 64}, p.farLegs[0][1] = {54, 96};
+        p.nearLegs[1][0] = {34, 80}, p.nearLegs[1][1] = {50, 96};
+        p.farLegs[1][0] = {30, 82}, p.farLegs[1][1] = {42, 96};
+        p.tailFrom = {24, 84}, p.tailControl = {10, 92}, p.tailTo = {6, 80};
+        p.box = QRectF(1, 10, 94, 91);
+    } else if (n == "upright") {
+        // Walking on its hind legs: the body upright, front paws held out, one hind leg forward.
+        p.bodyCentre = {48, 58};
+        p.bodyRadius = {25, 14};
+        p.bodyAngle = 78;
+        p.patchAt = {-6, -10};
+        p.neckFrom = {52, 38};
+        p.head = {60, 20};
+        p.nearLegs[0][0] = {56, 46}, p.nearLegs[0][1] = {76, 50};
+        p.farLegs[0][0] = {52, 44}, p.farLegs[0][1] = {70, 40};
+        p.nearLegs[1][0] = {50, 76}, p.nearLegs[1][1] = {62, 97};
+        p.farLegs[1][0] = {44, 76}, p.farLegs[1][1] = {34, 96};
+        p.tailFrom = {40, 78}, p.tailControl = {24, 80}, p.tailTo = {18, 66};
+        p.box = QRectF(12, 3, 78, 98);
     } else {
-        throw Error(QString("unknown dog pose '%1' (stand, run, sniff, lie, sign)").arg(n));
+        throw Error(QString("unknown dog pose '%1' (stand, run, sniff, lie, sit, upright, sign)").arg(n));
     }
     if (!look.carry.isEmpty()) p.box.setRight(p.box.right() + 10);
     return p;
@@ -135,17 +161,25 @@ void drawDog(QPainter& painter, const QRectF& target, const DogLook& look, const
     painter.setTransform(fitTransform(pose.box, target, look.facingLeft, align), true);
     const double line = 2.2;
 
+    const QColor furShade = look.fur.darker(112);
+    const QColor farFur = look.fur.darker(106);
+
     // Far legs first, a little greyer, behind the body.
     QPainterPath farLegs;
     for (const auto& leg : pose.farLegs)
         farLegs = farLegs.united(capsule(leg[0], leg[1], 10));
-    fillAndOutline(painter, farLegs, kFarFur, line);
+    fillAndOutline(painter, farLegs, farFur, line);
 
     // Tail, body, neck, head and near legs as one silhouette, so the outline runs round it cleanly.
     QPainterPath tailLine(pose.tailFrom);
     tailLine.quadTo(pose.tailControl, pose.tailTo);
     QPainterPath body;
     body.addEllipse(pose.bodyCentre, pose.bodyRadius.width(), pose.bodyRadius.height());
+    body = QTransform()
+               .translate(pose.bodyCentre.x(), pose.bodyCentre.y())
+               .rotate(-pose.bodyAngle)
+               .translate(-pose.bodyCentre.x(), -pose.bodyCentre.y())
+               .map(body);
     body = body.united(strokeShape(tailLine, 7));
     body = body.united(capsule(pose.neckFrom, pose.head, 21));
     QPainterPath head;
@@ -164,9 +198,9 @@ void drawDog(QPainter& painter, const QRectF& target, const DogLook& look, const
     body = body.simplified();
 
     QLinearGradient shade(0, pose.box.top(), 0, pose.box.bottom());
-    shade.setColorAt(0.0, kFur);
-    shade.setColorAt(0.55, kFur);
-    shade.setColorAt(1.0, kFurShade);
+    shade.setColorAt(0.0, look.fur);
+    shade.setColorAt(0.55, look.fur);
+    shade.setColorAt(1.0, furShade);
     painter.setPen(Qt::NoPen);
     painter.setBrush(shade);
     painter.drawPath(body);
@@ -174,8 +208,8 @@ void drawDog(QPainter& painter, const QRectF& target, const DogLook& look, const
     // The brown patch on the back, inside the silhouette.
     painter.save();
     painter.setClipPath(body);
-    painter.setBrush(kPatch);
-    painter.drawEllipse(pose.bodyCentre + QPointF(-6, -pose.bodyRadius.height() + 3), 11, 8);
+    painter.setBrush(look.patch);
+    painter.drawEllipse(pose.bodyCentre + rotated(pose.patchAt, -pose.bodyAngle), 11, 8);
     painter.restore();
 
     painter.setPen(inkPen(line));
@@ -186,7 +220,7 @@ void drawDog(QPainter& painter, const QRectF& target, const DogLook& look, const
     const QLineF neck(pose.neckFrom, pose.head);
     const QPointF mid = neck.pointAt(0.52);
     const QPointF across = rotated(QPointF(neck.dx(), neck.dy()) / neck.length(), 90) * 11.5;
-    fillAndOutline(painter, capsule(mid - across, mid + across, 6), kCollar, 1.6);
+    fillAndOutline(painter, capsule(mid - across, mid + across, 6), look.collar, 1.6);
     QPainterPath tag;
     tag.addEllipse(mid + across * (look.pose == "sniff" ? 0.2 : 1.0) + QPointF(0, 4), 3.2, 3.2);
     fillAndOutline(painter, tag, kTag, 1.3);
@@ -200,7 +234,7 @@ void drawDog(QPainter& painter, const QRectF& target, const DogLook& look, const
     ear.cubicTo(QPointF(-12, 2), QPointF(-13, 20), QPointF(-6, 25));
     ear.cubicTo(QPointF(-1, 28), QPointF(5, 14), QPointF(6, 3));
     ear.closeSubpath();
-    fillAndOutline(painter, ear, kPatch, 1.8);
+    fillAndOutline(painter, ear, look.patch, 1.8);
     painter.restore();
 
     // Face: eye with a glint, nose, smile, a touch of pink on the cheek.

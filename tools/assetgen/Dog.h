@@ -1,7 +1,9 @@
 #pragma once
-// Tobbel, the mascot: a white dog with a soft brown ear and back patch, a black nose and a green
-// collar with a golden tag. One look everywhere; only the pose changes.
+// Tobbel, the mascot: by default a white dog with a soft brown ear and back patch, a black nose and
+// a green collar with a golden tag (the finish picture). Screens that show him otherwise give his
+// fur and collar colours: a grey dog with a blue collar, a white dog with a pink collar.
 
+#include <QColor>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -9,11 +11,14 @@
 namespace kk::assetgen {
 
 struct DogLook {
-    QString pose = "stand"; // stand, run, sniff, lie, sign
+    QString pose = "stand"; // stand, run, sniff, lie, sit, upright (walking on its hind legs), sign
     bool facingLeft = false;
     QString carry;      // "", "bone", "thickBone"
     bool pawUp = false; // lie: the near front paw raised (waving)
     QString signText = "klaar";
+    QColor fur{0xFF, 0xFF, 0xFF};
+    QColor patch{0xD0, 0x96, 0x5E}; // the ear and the patch on the back
+    QColor collar{0x2F, 0xA8, 0x4F};
 };
 
 // Draws the dog fitted into target (keeping its proportions, standing on the target's bottom).

@@ -10,6 +10,7 @@
 #include "Json.h"
 #include "Layouts.h"
 #include "Lettering.h"
+#include "NamedThings.h"
 #include "Outfits.h"
 #include "Painting.h"
 #include "Pencil.h"
@@ -25,12 +26,22 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLinearGradient>
+#include <algorithm>
 #include <functional>
 #include <map>
 
 namespace kk::assetgen {
 
 namespace {
+
+// Set while an uncoloured drawing takes the lines of its figure: OpenMoji pictures then give only
+// their outlines, so that a dark accessory (a top hat, sunglasses) does not pass for a line.
+thread_local bool gLinesOnly = false;
+
+// "#EA5A47" or "#e5a" as OpenMoji writes its colours: "#ea5a47".
+QString normalColor(const QString& text, const QString& where) {
+    return parseColor(text, where + " (recolor)").name(QColor::HexRgb).toLower();
+}
 
 struct ObjectContext {
     const Studio& studio;
@@ -138,8 +149,12 @@ const std::map<QString, DrawFn>& drawers() {
              p.save();
              p.setRenderHint(QPainter::Antialiasing);
              p.setRenderHint(QPainter::SmoothPixmapTransform);
-             c.studio.openMoji.draw(p, string(o, "emoji"), string(o, "style", "color"), r,
-                                    boolean(o, "mirror", false));
+             std::map<QString, QString> recolor;
+             const QJsonObject swaps = o.value("recolor").toObject();
+             for (auto it = swaps.begin(); it != swaps.end(); ++it)
+                 recolor.emplace(normalColor(it.key(), c.place.where), it.value().toString());
+             c.studio.openMoji.draw(p, string(o, "emoji"), gLinesOnly ? "black" : string(o, "style", "color"), r,
+                                    boolean(o, "mirror", false), recolor);
              p.restore();
          }},
         {"picture",
@@ -163,13 +178,16 @@ const std::map<QString, DrawFn>& drawers() {
              drawWhiteDrawing(p, *figure, r.topLeft(), c.studio, c.depth);
          }},
         {"dog",
-         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext&) {
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext& c) {
              DogLook look;
              look.pose = string(o, "pose", look.pose);
              look.facingLeft = string(o, "facing", "right") == "left";
              look.carry = string(o, "carry");
              look.pawUp = boolean(o, "pawUp", false);
              look.signText = string(o, "sign", look.signText);
+             look.fur = colorParam(o, "fur", look.fur, c.place.where);
+             look.patch = colorParam(o, "patch", look.patch, c.place.where);
+             look.collar = colorParam(o, "collar", look.collar, c.place.where);
              drawDog(p, r, look, string(o, "align", "bottom"));
          }},
         {"child",
@@ -194,6 +212,16 @@ const std::map<QString, DrawFn>& drawers() {
              drawHammock(p, r, string(o, "layer"),
                          colorParam(o, "cloth", QColor(0xE0, 0x3A, 0x3A), c.place.where));
          }},
+        {"saintNicholas", [](QPainter& p, const QJsonObject&, const QRectF& r,
+                             const ObjectContext&) { drawSaintNicholas(p, r); }},
+        {"snowman",
+         [](QPainter& p, const QJsonObject&, const QRectF& r, const ObjectContext&) { drawSnowman(p, r); }},
+        {"dogBasket",
+         [](QPainter& p, const QJsonObject&, const QRectF& r, const ObjectContext&) { drawDogBasket(p, r); }},
+        {"laughingFace", [](QPainter& p, const QJsonObject&, const QRectF& r,
+                            const ObjectContext&) { drawLaughingFace(p, r); }},
+        {"planks",
+         [](QPainter& p, const QJsonObject&, const QRectF& r, const ObjectContext&) { drawPlanks(p, r); }},
         {"goal",
          [](QPainter& p, const QJsonObject&, const QRectF& r, const ObjectContext&) { drawGoal(p, r); }},
         {"pencil", [](QPainter& p, const QJsonObject& o, const QRectF& r,
@@ -308,15 +336,16 @@ void fillBackground(QPainter& p, const PictureRecipe& recipe, const QRectF& full
 } // namespace
 
 void drawRecipe(QPainter& p, const PictureRecipe& recipe, const QRectF& target, const Studio& studio,
-                int depth) {
+                int depth, const std::vector<qsizetype>* only) {
     if (depth > 8) throw Error(recipe.where() + ": pictures include each other in a loop");
     const QRectF full(QPointF(0, 0), QSizeF(recipe.size));
     const SavedState whole(p);
     p.translate(target.topLeft());
     p.scale(target.width() / full.width(), target.height() / full.height());
     p.setClipRect(full, Qt::IntersectClip);
-    fillBackground(p, recipe, full);
+    if (only == nullptr) fillBackground(p, recipe, full);
     for (qsizetype i = 0; i < recipe.objects.size(); ++i) {
+        if (only != nullptr && std::find(only->begin(), only->end(), i) == only->end()) continue;
         const QJsonObject o = recipe.objects[i].toObject();
         const QString kind = o.value("draw").toString();
         const QString where = QString("%1, object %2 (%3)").arg(recipe.where()).arg(i + 1).arg(kind);
@@ -339,6 +368,26 @@ void drawRecipe(QPainter& p, const PictureRecipe& recipe, const QRectF& target, 
             throw Error(msg.startsWith(where) ? msg : where + ": " + msg);
         }
     }
+}
+
+LinesOnly::LinesOnly() : m_was(gLinesOnly) {
+    gLinesOnly = true;
+}
+LinesOnly::~LinesOnly() {
+    gLinesOnly = m_was;
+}
+
+QImage renderObjects(const PictureRecipe& recipe, const Studio& studio, const std::vector<qsizetype>& only) {
+    QImage image(recipe.size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        drawRecipe(p, recipe, QRectF(QPointF(0, 0), QSizeF(recipe.size)), studio, 0, &only);
+    }
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage renderRecipe(const PictureRecipe& recipe, const Studio& studio) {

@@ -30,6 +30,11 @@ PictureRecipe parseRecipe(const QJsonObject& o, const QString& idKey, const QStr
     if (r.background.isUndefined()) r.background = QString("transparent");
     r.objects = o.value("objects").toArray();
     r.helper = o.value("helper").toBool(false);
+    r.shows = o.value("shows").toString();
+    const QJsonValue hit = o.value("hit");
+    if (hit.isString()) r.hits << hit.toString();
+    for (const QJsonValue h : hit.toArray())
+        r.hits << h.toString();
     return r;
 }
 

@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct PictureRecipe {
     QJsonArray objects;
     QString file;        // the recipe file, for messages
     bool helper = false; // drawn only inside other pictures, not written out
+    QString shows;       // what the whole picture shows, in words (for the review sheet)
+    QStringList hits;    // the hit areas laid over the thing it shows: "frmOPGAVE0014x.lblMASK(2)"
 
     QString where() const;
 };

@@ -17,9 +17,10 @@ class OpenMoji {
     explicit OpenMoji(QString packageDir) : m_dir(std::move(packageDir)) {}
 
     // Draws emoji `hexcode` ("1F9B4") in style "black" or "color" into rect, keeping its aspect,
-    // centred. Throws Error when the file is missing or unreadable.
-    void draw(QPainter& p, const QString& hexcode, const QString& style, const QRectF& rect,
-              bool mirror) const;
+    // centred. `recolor` swaps colours of the picture ("#ea5a47" to "#4cb84a"), so that a thing
+    // can have the colour its screen names. Throws Error when the file is missing or unreadable.
+    void draw(QPainter& p, const QString& hexcode, const QString& style, const QRectF& rect, bool mirror,
+              const std::map<QString, QString>& recolor = {}) const;
 
   private:
     QByteArray file(const QString& style, const QString& hexcode) const;

@@ -22,8 +22,9 @@ QRgb whiteOrGrey(QRgb c) {
 
 } // namespace
 
-void drawWhiteDrawing(QPainter& p, const PictureRecipe& figure, QPointF topLeft, const Studio& studio,
-                      int depth) {
+namespace {
+
+QImage renderFigure(const PictureRecipe& figure, const Studio& studio, int depth) {
     QImage image(figure.size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -32,11 +33,34 @@ void drawWhiteDrawing(QPainter& p, const PictureRecipe& figure, QPointF topLeft,
         q.setRenderHint(QPainter::SmoothPixmapTransform);
         drawRecipe(q, figure, QRectF(QPointF(0, 0), QSizeF(figure.size)), studio, depth + 1);
     }
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+void drawWhiteDrawing(QPainter& p, const PictureRecipe& figure, QPointF topLeft, const Studio& studio,
+                      int depth) {
+    // The figure in colour gives the shape; its lines come from a second drawing in which the
+    // OpenMoji accessories are outlines only. Inside the shape, lines turn grey on white.
+    const QImage shape = renderFigure(figure, studio, depth);
+    QImage lines;
+    {
+        const LinesOnly outlines;
+        lines = renderFigure(figure, studio, depth);
+    }
+    QImage image(figure.size, QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = whiteOrGrey(line[x]);
+        const auto* s = reinterpret_cast<const QRgb*>(shape.constScanLine(y));
+        const auto* l = reinterpret_cast<const QRgb*>(lines.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            // The line drawing laid on white, then made grey-or-white.
+            const double a = qAlpha(l[x]) / 255.0;
+            const auto over = [a](int c) { return static_cast<int>(std::lround(c * a + 255.0 * (1.0 - a))); };
+            const QRgb onWhite = qRgb(over(qRed(l[x])), over(qGreen(l[x])), over(qBlue(l[x])));
+            out[x] = qRgba(qRed(whiteOrGrey(onWhite)), qGreen(whiteOrGrey(onWhite)),
+                           qBlue(whiteOrGrey(onWhite)), std::max(qAlpha(s[x]), qAlpha(l[x])));
+        }
     }
     p.drawImage(topLeft, image);
 }

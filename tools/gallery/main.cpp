@@ -1,6 +1,10 @@
 // Renders screens to PNG files, to look at what a child would see:
 //   kriebel_gallery --out DIR [--size 1024x768] [--hit-areas] [screen ...]
+//   kriebel_gallery --review DIR [--source SRC] [screen ...]
 // Without screen names it renders every screen. Run it in the build tree (geluiden/, figuren/).
+// --review writes one review sheet per screen: each described thing of its pictures beside the
+// words that say what it shows (SRC, the source tree, defaults to the build tree's).
+#include "Review.h"
 #include "app/Game.h"
 #include "app/SharedState.h"
 #include "platform/Clock.h"
@@ -14,9 +18,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <cstdio>
 
 namespace {
@@ -101,6 +107,15 @@ bool renderContactSheet(const QString& file) {
     return sheet.save(file);
 }
 
+// The source tree, as recorded in the build tree's CMake cache.
+QString sourceFromCache() {
+    QFile cache("CMakeCache.txt");
+    if (!cache.open(QIODevice::ReadOnly)) return {};
+    const QRegularExpression re("^CMAKE_HOME_DIRECTORY:INTERNAL=(.*)$", QRegularExpression::MultilineOption);
+    const auto m = re.match(QString::fromUtf8(cache.readAll()));
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -111,6 +126,7 @@ int main(int argc, char** argv) {
     QString out = QStringLiteral("gallery");
     QSize size(1024, 768);
     bool hitAreas = false;
+    QString review, source;
     QStringList names;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == "--out" && i + 1 < args.size())
@@ -120,8 +136,16 @@ int main(int argc, char** argv) {
             if (wh.size() == 2) size = QSize(wh[0].toInt(), wh[1].toInt());
         } else if (args[i] == "--hit-areas")
             hitAreas = true;
+        else if (args[i] == "--review" && i + 1 < args.size())
+            review = args[++i];
+        else if (args[i] == "--source" && i + 1 < args.size())
+            source = args[++i];
         else
             names << args[i];
+    }
+    if (!review.isEmpty()) {
+        if (source.isEmpty()) source = sourceFromCache();
+        return kk::gallery::writeReviewSheets(source, review, names) > 0 ? 0 : 1;
     }
     QDir().mkpath(out);
 
