@@ -111,7 +111,7 @@ void cTransPictureBox::UserControl_WriteProperties(PropertyBag& bag) const {
     bag.write("SyncTransColor", mSyncTransparentColor != kFalse);
     // 1 is what reading a missing key gives.
     if (BorderStyle() != 1) bag.write("BorderStyle", BorderStyle());
-    bag.write("MouseIcon", mouseIcon_);
+    bag.write("MouseIcon", surface_.mouseIcon);
     bag.write("MousePointer", MousePointer());
     bag.write("Enabled", Enabled());
     bag.write("Width", Width());
@@ -132,7 +132,7 @@ void cTransPictureBox::Style(int value) {
 
 void cTransPictureBox::TransparentColor(Color value) {
     mTransparentColor = value;
-    maskColor_ = value;
+    surface_.maskColor = value;
     updateShown();
 }
 
@@ -143,12 +143,12 @@ void cTransPictureBox::SyncTransparentColor(int value) {
 }
 
 void cTransPictureBox::BorderStyle(int value) {
-    borderStyle_ = narrow16(value, form().name() + "." + displayName() + ".BorderStyle");
+    surface_.borderStyle = narrow16(value, form().name() + "." + displayName() + ".BorderStyle");
     changed();
 }
 
 void cTransPictureBox::MousePointer(int value) {
-    mousePointer_ = narrow16(value, form().name() + "." + displayName() + ".MousePointer");
+    surface_.mousePointer = narrow16(value, form().name() + "." + displayName() + ".MousePointer");
 }
 
 std::int32_t cTransPictureBox::Width() const {
@@ -178,8 +178,8 @@ void cTransPictureBox::ApplyPicture(const QImage& picture, bool resize) {
     source_ = picture;
     if (picture.isNull()) {
         TransparentColor(0);
-        maskPicture_ = QImage();
-        surfacePicture_ = QImage();
+        surface_.maskPicture = QImage();
+        surface_.picture = QImage();
         recordPicture(QImage());
         updateShown();
         return;
@@ -195,8 +195,8 @@ void cTransPictureBox::ApplyPicture(const QImage& picture, bool resize) {
         Width(static_cast<std::int32_t>(std::lround(buffer_.image.width() * twips)));
         setHeight(static_cast<float>(buffer_.image.height() * twips));
     }
-    maskPicture_ = buffer_.image;
-    surfacePicture_ = buffer_.image;
+    surface_.maskPicture = buffer_.image;
+    surface_.picture = buffer_.image;
     updateShown();
 }
 
@@ -206,13 +206,13 @@ void cTransPictureBox::recordPicture(const QImage& picture) {
 }
 
 void cTransPictureBox::updateShown() {
-    const qint64 picture = surfacePicture_.cacheKey();
-    const qint64 mask = maskPicture_.cacheKey();
-    if (picture == shownFrom_[0] && mask == shownFrom_[1] && maskColor_ == shownMaskColor_) return;
+    const qint64 picture = surface_.picture.cacheKey();
+    const qint64 mask = surface_.maskPicture.cacheKey();
+    if (picture == shownFrom_[0] && mask == shownFrom_[1] && surface_.maskColor == shownMaskColor_) return;
     shownFrom_[0] = picture;
     shownFrom_[1] = mask;
-    shownMaskColor_ = maskColor_;
-    shown_ = maskedImage(surfacePicture_, maskPicture_, maskColor_);
+    shownMaskColor_ = surface_.maskColor;
+    shown_ = maskedImage(surface_.picture, surface_.maskPicture, surface_.maskColor);
     changed();
 }
 
@@ -221,11 +221,12 @@ void cTransPictureBox::updateShown() {
 bool cTransPictureBox::takesClickAt(QPointF local) const {
     // Outside the mask picture (the strip under a natural-size picture in a taller control) the
     // control is not there at all.
-    if (maskPicture_.isNull()) return false;
+    if (surface_.maskPicture.isNull()) return false;
     const int x = static_cast<int>(std::floor(local.x() / kTwipsPerPixel));
     const int y = static_cast<int>(std::floor(local.y() / kTwipsPerPixel));
-    if (x < 0 || y < 0 || x >= maskPicture_.width() || y >= maskPicture_.height()) return false;
-    return !seeThrough(maskPicture_.pixel(x, y), maskColor_);
+    if (x < 0 || y < 0 || x >= surface_.maskPicture.width() || y >= surface_.maskPicture.height())
+        return false;
+    return !seeThrough(surface_.maskPicture.pixel(x, y), surface_.maskColor);
 }
 
 void cTransPictureBox::paint(QPainter& painter, const Mapper& map) const {
@@ -238,7 +239,7 @@ void cTransPictureBox::paint(QPainter& painter, const Mapper& map) const {
         drawPicture(painter, shown_, QRectF(r.topLeft(), size));
         painter.restore();
     }
-    if (borderStyle_ == 1) drawSingleBorder(painter, r, map.scale);
+    if (surface_.borderStyle == 1) drawSingleBorder(painter, r, map.scale);
 }
 
 } // namespace kk

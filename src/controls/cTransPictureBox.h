@@ -47,11 +47,11 @@ class cTransPictureBox final : public Control {
     void BackColor(Color value) { mBackColor = value; }
     [[nodiscard]] int SyncTransparentColor() const { return mSyncTransparentColor; }
     void SyncTransparentColor(int value); // counts from the next rendering
-    [[nodiscard]] int BorderStyle() const { return borderStyle_; }
+    [[nodiscard]] int BorderStyle() const { return surface_.borderStyle; }
     void BorderStyle(int value); // std::overflow_error outside 16 bits
-    [[nodiscard]] const QImage& MouseIcon() const { return mouseIcon_; }
-    void MouseIcon(const QImage& icon) { mouseIcon_ = icon; }
-    [[nodiscard]] int MousePointer() const { return mousePointer_; }
+    [[nodiscard]] const QImage& MouseIcon() const { return surface_.mouseIcon; }
+    void MouseIcon(const QImage& icon) { surface_.mouseIcon = icon; }
+    [[nodiscard]] int MousePointer() const { return surface_.mousePointer; }
     void MousePointer(int value); // std::overflow_error outside 16 bits
     [[nodiscard]] bool Enabled() const { return enabled(); }
     void Enabled(bool value) { setEnabled(value); }
@@ -80,7 +80,7 @@ class cTransPictureBox final : public Control {
     // The rendered image (at 1 pixel per 15 twips) and what is shown of it.
     [[nodiscard]] const QImage& renderedImage() const { return buffer_.image; }
     [[nodiscard]] const QImage& shownImage() const { return shown_; }
-    [[nodiscard]] Color maskColor() const { return maskColor_; }
+    [[nodiscard]] Color maskColor() const { return surface_.maskColor; }
     // Every real change of size renders again (a move renders nothing).
     void resized() override { UserControl_Resize(); }
 
@@ -96,20 +96,24 @@ class cTransPictureBox final : public Control {
     void updateShown();
     [[nodiscard]] QImage placeholder() const;
 
-    // Fields.
+    // The control's own fields, named as the control was designed (m and the setting's name).
     QImage mPictureFile;
     Color mTransparentColor = 0;
     Color mBackColor = 0;
     std::int32_t mStyle = transpicture::kTiled;
     std::int16_t mSyncTransparentColor = kFalse;
 
-    // The surface: its picture, mask picture and mask colour, border, mouse pointer.
-    QImage surfacePicture_;
-    QImage maskPicture_;
-    Color maskColor_ = 0;
-    std::int16_t borderStyle_ = 0;
-    std::int16_t mousePointer_ = 0;
-    QImage mouseIcon_;
+    // The user-control surface it is drawn on, which the platform would own: its picture, mask
+    // picture and mask colour, border and mouse pointer. The fields above are the control's own.
+    struct Surface {
+        QImage picture;
+        QImage maskPicture;
+        Color maskColor = 0;
+        std::int16_t borderStyle = 0;
+        std::int16_t mousePointer = 0;
+        QImage mouseIcon;
+    };
+    Surface surface_;
     bool designMode_ = false;
 
     // The constituent controls: the source holder and the render buffer.
