@@ -1,8 +1,9 @@
 #include "platform/Clock.h"
 
+#include "platform/EndSignals.h"
+
 #include <QTimer>
 #include <chrono>
-#include <thread>
 
 namespace kk {
 
@@ -38,7 +39,9 @@ std::int64_t RealClock::nowMs() const {
 }
 
 void RealClock::sleep(int ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    // An end signal cuts the pause short and ends the program from here: nothing else would
+    // notice it while the thread blocks.
+    if (ms > 0 && waitForEndSignal(ms)) endFromWait();
 }
 
 Clock::TimerId RealClock::startTimer(int intervalMs, std::function<void()> tick) {

@@ -1,5 +1,7 @@
 #include "platform/SdlAudioOutput.h"
 
+#include "platform/EndSignals.h"
+
 #include <SDL.h>
 #include <algorithm>
 #include <cstdio>
@@ -167,7 +169,7 @@ void SdlAudioOutput::waitUntilEnded() {
     // Short sleeps rather than a condition variable: the callback must never block, and 1 ms steps
     // cost nothing next to the length of a sound.
     while (isPlaying())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (waitForEndSignal(1)) endFromWait();
 }
 
 std::chrono::steady_clock::time_point SdlAudioOutput::firstSamplesCopiedAt() const {
