@@ -3,6 +3,7 @@
 #include "platform/Mapper.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace kk::transpicture {
@@ -43,14 +44,15 @@ std::vector<QPoint> tileOrigins(int width, int height, int tileWidth, int tileHe
     return out;
 }
 
-void renderPicture(RenderBuffer& buffer, const QImage& source, int style, QSizeF surfaceTwips) {
+void renderPicture(RenderBuffer& buffer, const QImage& source, int style, QSizeF surfaceTwips, int density) {
     if (style != kNaturalSize && style != kTiled && style != kStretched) return;
+    density = std::max(1, density);
     QSize size;
     if (style == kNaturalSize) {
         buffer.ownPicture = source;
         size = source.size();
     } else {
-        size = QSize(toPixels(surfaceTwips.width()), toPixels(surfaceTwips.height()));
+        size = QSize(toPixels(surfaceTwips.width()), toPixels(surfaceTwips.height())) * density;
     }
     buffer.image = freshImage(size);
     if (buffer.image.isNull()) return;
@@ -59,10 +61,11 @@ void renderPicture(RenderBuffer& buffer, const QImage& source, int style, QSizeF
         if (!buffer.ownPicture.isNull()) p.drawImage(QPoint(0, 0), buffer.ownPicture);
         if (style == kTiled && !source.isNull()) {
             // Twips, as the picture box measures itself: whole pixels of 15 twips.
-            const int w = source.width() * kTwips;
-            const int h = source.height() * kTwips;
-            for (const QPoint at : tileOrigins(size.width() * kTwips, size.height() * kTwips, w, h))
-                p.drawImage(at / kTwips, source);
+            const int w = source.width() / density * kTwips;
+            const int h = source.height() / density * kTwips;
+            for (const QPoint at :
+                 tileOrigins(size.width() / density * kTwips, size.height() / density * kTwips, w, h))
+                p.drawImage(at / kTwips * density, source);
         } else if (style == kStretched && !source.isNull()) {
             p.setRenderHint(QPainter::SmoothPixmapTransform, true);
             p.drawImage(QRect(QPoint(0, 0), size), source);

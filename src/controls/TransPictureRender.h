@@ -36,7 +36,12 @@ struct RenderBuffer {
 // Renders `source` into the buffer in `style`: natural size (the buffer takes the picture's size),
 // tiled or stretched over `surfaceTwips`. Any other style leaves the buffer as it is. The buffer is
 // started afresh on every rendering, with its own picture drawn first.
-void renderPicture(RenderBuffer& buffer, const QImage& source, int style, QSizeF surfaceTwips);
+// At a `density` above 1 the buffer is the same rendering with that many pixels to each of its
+// own: `source` (and the buffer's own picture) are then the denser copies of the pictures, and
+// every size and place is counted in the pictures' own pixels, so that it matches the rendering
+// at density 1 exactly, only finer.
+void renderPicture(RenderBuffer& buffer, const QImage& source, int style, QSizeF surfaceTwips,
+                   int density = 1);
 
 // The colour of a pixel of the rendered image, as the mask colour is compared with it.
 [[nodiscard]] inline Color colorOf(QRgb pixel) {

@@ -216,6 +216,24 @@ void cTransPictureBox::updateShown() {
     changed();
 }
 
+QImage cTransPictureBox::denserShown(int density) const {
+    // The same rendering from the denser copies, with the same mask colour; which pixels take a
+    // click is still decided at density 1 (takesClickAt).
+    if (surface_.picture.isNull() || surface_.picture.cacheKey() != buffer_.image.cacheKey()) return {};
+    const QImage source = denserPicture(source_, density);
+    if (source.isNull()) return {};
+    RenderBuffer dense;
+    if (!buffer_.ownPicture.isNull()) {
+        dense.ownPicture = buffer_.ownPicture.cacheKey() == source_.cacheKey()
+                               ? source
+                               : denserPicture(buffer_.ownPicture, density);
+        if (dense.ownPicture.isNull()) return {};
+    }
+    renderPicture(dense, source, mStyle, QSizeF(width(), height()), density);
+    if (dense.image.size() != buffer_.image.size() * density) return {};
+    return maskedImage(dense.image, dense.image, surface_.maskColor);
+}
+
 // ---- what the platform asks ----------------------------------------------------------------------
 
 bool cTransPictureBox::takesClickAt(QPointF local) const {
@@ -236,7 +254,8 @@ void cTransPictureBox::paint(QPainter& painter, const Mapper& map) const {
         const QSizeF size(map.px(shown_.width() * kTwipsPerPixel), map.px(shown_.height() * kTwipsPerPixel));
         painter.save();
         painter.setClipRect(r, Qt::IntersectClip);
-        drawPicture(painter, shown_, QRectF(r.topLeft(), size));
+        drawPicture(painter, shown_, QRectF(r.topLeft(), size),
+                    [this](int density) { return denserShown(density); });
         painter.restore();
     }
     if (surface_.borderStyle == 1) drawSingleBorder(painter, r, map.scale);

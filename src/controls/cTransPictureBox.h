@@ -81,6 +81,10 @@ class cTransPictureBox final : public Control {
     [[nodiscard]] const QImage& renderedImage() const { return buffer_.image; }
     [[nodiscard]] const QImage& shownImage() const { return shown_; }
     [[nodiscard]] Color maskColor() const { return surface_.maskColor; }
+    // What is shown, rendered again from the denser copies of the pictures (see Pictures.h) at
+    // `density` times its pixels; null when they are not there. Only drawing uses it: which pixels
+    // take a click is decided on the rendered image.
+    [[nodiscard]] QImage denserShown(int density) const;
     // Every real change of size renders again (a move renders nothing).
     void resized() override { UserControl_Resize(); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 #include "platform/FormWindow.h"
+#include "platform/Pictures.h"
 
 #include <QWidget>
 #include <cmath>
@@ -169,7 +170,7 @@ void fillInBands(QPainter& painter, const QRectF& rect, const QColor& color) {
     }
 }
 
-void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target) {
+void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target, const DenserCopy& denser) {
     if (picture.isNull() || target.isEmpty()) return;
     // Scaled once per size and cached: a repaint only blits.
     const QSize size(std::max(1, static_cast<int>(std::lround(target.width()))),
@@ -183,9 +184,18 @@ void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target)
             return;
         }
     }
-    const QImage scaled = picture.size() == size
-                              ? picture
-                              : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Enlarged, it is scaled down from the copy with at least as many pixels, when there is one:
+    // sharp edges and lettering at any size of the screen.
+    QImage from = picture;
+    const double enlarged = std::max(static_cast<double>(size.width()) / picture.width(),
+                                     static_cast<double>(size.height()) / picture.height());
+    if (enlarged > 1.0) {
+        const int density = densityFor(enlarged);
+        QImage dense = denser ? denser(density) : denserPicture(picture, density);
+        if (!dense.isNull()) from = std::move(dense);
+    }
+    const QImage scaled =
+        from.size() == size ? from : from.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     cache.insert(cache.begin(), ScaledPicture{key, size, scaled});
     if (cache.size() > 400) cache.pop_back();
     blitInBands(painter, target.topLeft(), scaled);

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -131,7 +132,11 @@ class Control {
 };
 
 // Shared drawing helpers.
-void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target);
+// Draws the picture scaled to `target`; enlarged, from its denser copy where it has one (by
+// default the one denserPicture finds; `denser` gives it otherwise, or null).
+using DenserCopy = std::function<QImage(int density)>;
+void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target,
+                 const DenserCopy& denser = {});
 // fillRect with an opaque colour, painted in bands for speed (see Control.cpp).
 void fillInBands(QPainter& painter, const QRectF& rect, const QColor& color);
 // Forgets the scaled copies that drawPicture keeps: when a form unloads its pictures go with them,

@@ -26,6 +26,22 @@ QImage forDrawing(const QImage& image) {
     return premultiplied.convertToFormat(QImage::Format_RGB32);
 }
 
+// Where the denser copies of each loaded picture lie: its game path without the extension, by the
+// picture's cache key (shared by every copy of the image that has not been changed).
+std::map<qint64, std::string>& denseSources() {
+    static std::map<qint64, std::string> sources;
+    return sources;
+}
+
+void noteDenseSource(const QImage& image, std::string_view gamePath) {
+    if (image.isNull()) return;
+    const auto dot = gamePath.rfind('.');
+    const auto slash = gamePath.find_last_of("\\/");
+    const bool hasExtension =
+        dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+    denseSources()[image.cacheKey()] = std::string(hasExtension ? gamePath.substr(0, dot) : gamePath);
+}
+
 std::map<std::string, QImage>& layoutPictures() {
     static std::map<std::string, QImage> cache;
     return cache;
@@ -42,6 +58,7 @@ QImage layoutPicture(const std::string& id, const std::string& usedBy) {
                      usedBy.c_str());
     } else {
         image = forDrawing(image);
+        noteDenseSource(image, "pictures/" + id + ".png");
     }
     cache[id] = image;
     return image;
@@ -50,7 +67,11 @@ QImage layoutPicture(const std::string& id, const std::string& usedBy) {
 void forgetUnusedLayoutPictures() {
     auto& cache = layoutPictures();
     // A picture that only the cache holds is shown by no control of a loaded form.
-    std::erase_if(cache, [](const auto& entry) { return entry.second.isDetached(); });
+    std::erase_if(cache, [](const auto& entry) {
+        if (!entry.second.isDetached()) return false;
+        denseSources().erase(entry.second.cacheKey());
+        return true;
+    });
 }
 
 PictureFile loadPictureFile(std::string_view relativePath) {
@@ -66,6 +87,7 @@ PictureFile loadPictureFile(std::string_view relativePath) {
             out.error = reader.errorString().toStdString();
         else
             out.image = forDrawing(out.image);
+        noteDenseSource(out.image, relativePath);
     }
     if (out.image.isNull()) {
         static std::set<std::string> told;
@@ -75,6 +97,38 @@ PictureFile loadPictureFile(std::string_view relativePath) {
                          out.error.c_str());
     }
     return out;
+}
+
+int densityFor(double scale) {
+    if (scale <= 1.0) return 1;
+    if (scale <= 2.0) return 2;
+    return 4;
+}
+
+QImage denserPicture(const QImage& picture, int density) {
+    if (picture.isNull() || density <= 1) return {};
+    const auto source = denseSources().find(picture.cacheKey());
+    if (source == denseSources().end()) return {};
+    const std::string name = source->second + "@" + std::to_string(density) + "x.png";
+    const auto path = resolveGamePath(name);
+    if (!path) return {};
+    QImageReader reader(QString::fromStdString(path->string()), "png");
+    QImage image = reader.read();
+    // Qt reads "@4x" in a file name as a device pixel ratio; we count pixels ourselves.
+    image.setDevicePixelRatio(1.0);
+    if (image.size() != picture.size() * density) {
+        // Drawn from the picture itself then, only less sharp; said once.
+        static std::set<std::string> told;
+        if (told.insert(name).second)
+            std::fprintf(stderr, "kriebelklas: picture %s is not used: %s\n", name.c_str(),
+                         image.isNull() ? reader.errorString().toStdString().c_str()
+                                        : "not the size of the picture it copies");
+        return {};
+    }
+    // Drawn in the picture's place: opaque where the picture is (what lies under an opaque picture
+    // is not painted at all).
+    if (!picture.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
+    return forDrawing(image);
 }
 
 } // namespace kk

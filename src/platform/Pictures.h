@@ -23,4 +23,19 @@ struct PictureFile {
 // the working directory).
 PictureFile loadPictureFile(std::string_view relativePath);
 
+// ---- denser copies ---------------------------------------------------------------------------------
+// Every picture is also made with 2 and 4 pixels to each of its own, from the same drawing, as
+// files beside the game: "pictures/<id>@2x.png" for a layout picture, "figuren/02R@2x.png" beside
+// "figuren/02R.gif". A picture is still the picture as loaded above (its size, its pixels, its
+// see-through pixels and everything that follows from them); a denser copy only replaces it
+// where it is drawn enlarged, so that it stays sharp.
+
+// The density to draw with when one pixel of a picture covers `scale` device pixels: the least of
+// 1, 2 and 4 that is not smaller, or 4.
+[[nodiscard]] int densityFor(double scale);
+// The copy of `picture` (as returned by layoutPicture or loadPictureFile, or a copy of it) at
+// `density`, read afresh; null when there is none (a picture made otherwise, density 1, or a
+// copy that is missing or not exactly `density` times the picture's size).
+[[nodiscard]] QImage denserPicture(const QImage& picture, int density);
+
 } // namespace kk

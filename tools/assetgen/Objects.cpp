@@ -390,11 +390,12 @@ QImage renderObjects(const PictureRecipe& recipe, const Studio& studio, const st
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage renderRecipe(const PictureRecipe& recipe, const Studio& studio) {
-    QImage image(recipe.size, QImage::Format_ARGB32_Premultiplied);
+QImage renderRecipe(const PictureRecipe& recipe, const Studio& studio, int density) {
+    QImage image(recipe.size * density, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
+        p.scale(density, density);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -41,7 +41,8 @@ class LinesOnly {
     bool m_was;
 };
 
-// The recipe at its own size, in ARGB32 (not premultiplied), ready to be written.
-QImage renderRecipe(const PictureRecipe& recipe, const Studio& studio);
+// The recipe at its own size times `density` (the same drawing with `density` pixels to each of
+// its own), in ARGB32 (not premultiplied), ready to be written.
+QImage renderRecipe(const PictureRecipe& recipe, const Studio& studio, int density = 1);
 
 } // namespace kk::assetgen

@@ -1,5 +1,6 @@
 #include "PictureStage.h"
 
+#include "Densities.h"
 #include "Error.h"
 #include "Layouts.h"
 #include "Objects.h"
@@ -32,6 +33,13 @@ void keepOffButtonFace(QImage& image) {
 }
 
 } // namespace
+
+void writeDense(const QImage& image, const QString& path, const QString& where) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // A light compression: these are many and large, and the game decodes them while the child
+    // waits for a screen, where zlib's default level buys little.
+    if (!image.save(path, "PNG", kDenseQuality)) throw Error(QString("%1: cannot write %2").arg(where, path));
+}
 
 void writeQrc(const QStringList& ids, const QString& outDir) {
     QDir().mkpath(outDir + "/gen/pictures");
@@ -70,6 +78,10 @@ void generatePictures(const Studio& studio, const QString& outDir) {
     const QString picturesDir = outDir + "/gen/pictures";
     QDir(picturesDir).removeRecursively();
     QDir().mkpath(picturesDir);
+    // The higher densities stay files beside the program rather than in its resource: together
+    // they hold twenty times the pixels, and the game reads only those its screen needs.
+    const QString denseDir = outDir + "/pictures";
+    QDir(denseDir).removeRecursively();
     std::atomic<int> done{0};
     parallelFor(recipes.size(), [&](std::size_t i) {
         const PictureRecipe& recipe = *recipes[i];
@@ -85,6 +97,11 @@ void generatePictures(const Studio& studio, const QString& outDir) {
         const QString path = picturesDir + "/" + recipe.id + ".png";
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (!image.save(path, "PNG")) throw Error(QString("%1: cannot write %2").arg(recipe.where(), path));
+        for (const int density : kDensities) {
+            QImage dense = renderRecipe(recipe, studio, density);
+            if (tpcUser.contains(recipe.id)) keepOffButtonFace(dense);
+            writeDense(dense, densityFileName(denseDir + "/" + recipe.id + ".png", density), recipe.where());
+        }
         ++done;
     });
     QStringList ids;

@@ -1,16 +1,32 @@
 #include "SheetStage.h"
 
+#include "Densities.h"
 #include "Error.h"
 #include "Gif.h"
 #include "Objects.h"
 #include "Parallel.h"
+#include "PictureStage.h"
 #include "Recipes.h"
 
 #include <QDir>
+#include <QPainter>
 #include <atomic>
 #include <cstdio>
 
 namespace kk::assetgen {
+
+namespace {
+
+// On white, as the GIF is: the sheet pictures are paper.
+QImage onPaper(const QImage& source) {
+    QImage image(source.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.drawImage(0, 0, source);
+    return image;
+}
+
+} // namespace
 
 void generateSheets(const Studio& studio, const QString& outDir) {
     const QString dir = outDir + "/figuren";
@@ -25,6 +41,9 @@ void generateSheets(const Studio& studio, const QString& outDir) {
         } catch (const Error& e) {
             throw Error(sheet.where() + ": " + e.message());
         }
+        for (const int density : kDensities)
+            writeDense(onPaper(renderRecipe(sheet, studio, density)),
+                       densityFileName(dir + "/" + sheet.id, density), sheet.where());
         ++done;
     });
     std::fprintf(stderr, "assetgen: sheets %d/%zu\n", done.load(), sheets.size());
