@@ -66,6 +66,7 @@ std::optional<SteadyTime> GameStart::runUntilFirstPaint() {
     QCoreApplication::instance()->installEventFilter(&watch);
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     startGame();
+    shownAt_ = now();
     if (!Forms::instance().ended()) loop.exec();
     QCoreApplication::instance()->removeEventFilter(&watch);
     return watch.paintedAt();

@@ -25,10 +25,13 @@ class GameStart {
 
     [[nodiscard]] SoundSystem& sound() { return sound_; }
     [[nodiscard]] RealClock& realClock() { return clock_; }
+    // When startGame returned: the start page loaded and shown, not yet painted.
+    [[nodiscard]] SteadyTime shownAt() const { return shownAt_; }
 
   private:
     RealClock clock_;
     SoundSystem sound_;
+    SteadyTime shownAt_{};
 };
 
 } // namespace kk::bench

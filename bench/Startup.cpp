@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <filesystem>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -17,13 +18,21 @@ namespace kk::bench {
 
 namespace {
 
-// Starts this program again as "startup-child" with the time taken just before the start, and
-// waits for it; its sample goes straight to the standard output that it shares with us.
-bool startChild(const std::string& label) {
-    const std::string self = "/proc/self/exe";
+// The bare Qt window that start-up is compared with, built beside this program.
+std::string bareWindowProgram() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (error ? std::filesystem::path(".") : self.parent_path()) / "kriebel_bare_window";
+}
+
+// Starts `program` (this one again as "startup-child", or the bare window) with the time taken
+// just before the start, and waits for it; its sample goes straight to the standard output that
+// it shares with us.
+bool startChild(const std::string& program, const std::string& label) {
+    const std::string self = program.empty() ? "/proc/self/exe" : program;
     const SteadyTime t0 = now();
-    std::vector<std::string> args = {
-        "kriebel_bench", "startup-child", "--t0", std::to_string(steadyNs(t0)), "--label", label};
+    std::vector<std::string> args = {"kriebel_bench", "--t0", std::to_string(steadyNs(t0)), "--label", label};
+    if (program.empty()) args.insert(args.begin() + 1, "startup-child");
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -43,10 +52,18 @@ bool startChild(const std::string& label) {
 int runStartup(const Options& options) {
     const std::string label = options.label.empty() ? "offscreen" : options.label;
     const int runs = options.repetitions(3, 20);
+    const std::string bare = bareWindowProgram();
     int failed = 0;
-    for (int i = 0; i < runs; ++i)
-        if (!startChild(label)) ++failed;
+    int bareFailed = 0;
+    // Interleaved, so that both see the same machine: the ratio is what counts.
+    for (int i = 0; i < runs; ++i) {
+        if (!startChild(bare, label)) ++bareFailed;
+        if (!startChild({}, label)) ++failed;
+    }
     if (failed > 0) std::fprintf(stderr, "kriebel_bench: %d of %d start-ups failed\n", failed, runs);
+    if (bareFailed > 0)
+        std::fprintf(stderr, "kriebel_bench: %d of %d start-ups of %s failed\n", bareFailed, runs,
+                     bare.c_str());
     return failed == runs ? 1 : 0;
 }
 
@@ -56,13 +73,26 @@ int runStartupChild(const Options& options, int& argc, char** argv) {
         return 1;
     }
     // From here on exactly what main() does, up to the first frame.
+    const SteadyTime t0 = fromSteadyNs(*options.t0Ns);
+    const SteadyTime inMain = now();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kriebelklas"));
     QApplication::setQuitOnLastWindowClosed(false);
+    const SteadyTime appMade = now();
     std::optional<SteadyTime> painted;
     {
         GameStart game;
+        const SteadyTime gameMade = now();
         painted = game.runUntilFirstPaint();
+        // Where the time goes, for the log.
+        if (painted)
+            std::fprintf(
+                stderr,
+                "kriebel_bench: start-up %.1f ms: to main %.1f, QApplication %.1f, sound %.1f, start page "
+                "loaded and shown %.1f, first frame %.1f\n",
+                msBetween(t0, *painted), msBetween(t0, inMain), msBetween(inMain, appMade),
+                msBetween(appMade, gameMade), msBetween(gameMade, game.shownAt()),
+                msBetween(game.shownAt(), *painted));
     }
     if (!painted) {
         std::fprintf(stderr, "kriebel_bench: the start page was not painted within ten seconds\n");
