@@ -3,11 +3,11 @@
 // layout and sends a click at any point to the same control, and the transparent picture control
 // draws its denser rendering over exactly its own see-through pixels.
 
-#include "app/ScreenCatalog.h"
 #include "controls/cTransPictureBox.h"
 #include "platform/Form.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
+#include "platform/ScreenRegistry.h"
 #include "support/GameTest.h"
 
 #include <QPainter>
@@ -51,7 +51,7 @@ Snapshot paintAndLook(Form& form, double scale) {
 }
 
 TEST_F(DensePictures, EveryScreenHasTheSameLayoutAndClicksAtScaleOneAndFour) {
-    for (const ScreenEntry& screen : screenCatalog()) {
+    for (const ScreenEntry& screen : registeredScreens()) {
         SCOPED_TRACE(screen.name);
         Form& form = screen.form();
         form.load();
@@ -73,7 +73,7 @@ TEST_F(DensePictures, EveryScreenHasTheSameLayoutAndClicksAtScaleOneAndFour) {
 // the 4x one is solid too, but for the anti-aliased rim of the drawing.
 TEST_F(DensePictures, TheTransparentPictureDrawsItsDenserCopyOverItsOwnPixels) {
     int checked = 0;
-    for (const ScreenEntry& screen : screenCatalog()) {
+    for (const ScreenEntry& screen : registeredScreens()) {
         Form& form = screen.form();
         form.load();
         for (const Control* c : form.controls()) {
