@@ -296,7 +296,7 @@ void sceneCastle(QPainter& p, QSize size, bool all) {
     drawLandscape(p, size, {95, 165, {{20, 120}, {230, 112}, {300, 140}, {380, 118}, {60, 150}}});
     if (!all) return;
     drawSun(p, QPointF(48, 45), 24, true);
-    drawSailboat(p, QRectF(158, 88, 44, 48), Qt::white, QColor(0xF2, 0xB1, 0x34));
+    drawSailboat(p, QRectF(166, 88, 42, 46), Qt::white, QColor(0xF2, 0xB1, 0x34));
     drawStarfish(p, QPointF(72, 238), 27, 10);
     drawStarfish(p, QPointF(58, 340), 18, -15);
 
@@ -315,9 +315,9 @@ void sceneCastle(QPainter& p, QSize size, bool all) {
     girl.top = QColor(0xF2, 0x6D, 0x8F);
     girl.dots = true;
     KidPose patting;
-    patting.elbowR = {54, 60};
-    patting.handR = {66, 60};
-    drawBeachKid(p, QPointF(146, 142), 1.0, 0, girl, patting);
+    patting.elbowR = {50, 62};
+    patting.handR = {60, 70};
+    drawBeachKid(p, QPointF(151, 140), 1.25, 0, girl, patting);
 
     drawBeachBall(p, QRectF(164, 296, 52, 52),
                   {QColor(0xE5, 0x39, 0x35), QColor(0xFF, 0xFF, 0xFF), QColor(0x1E, 0x88, 0xE5),
