@@ -107,8 +107,25 @@ Pose poseFor(const DogLook& look) {
         p.farLegs[1][0] = {44, 76}, p.farLegs[1][1] = {34, 96};
         p.tailFrom = {40, 78}, p.tailControl = {24, 80}, p.tailTo = {18, 66};
         p.box = QRectF(12, 3, 78, 98);
+    } else if (n == "handstand") {
+        // Standing on its front paws: the body upright, head low in front, hind legs in the air.
+        p.bodyCentre = {50, 42};
+        p.bodyRadius = {24, 14};
+        p.bodyAngle = -84;
+        p.patchAt = {-6, 10};
+        p.neckFrom = {56, 60};
+        p.head = {74, 66};
+        p.headRadius = 14;
+        p.snoutAngle = 20;
+        p.nearLegs[0][0] = {54, 58}, p.nearLegs[0][1] = {56, 97};
+        p.farLegs[0][0] = {47, 58}, p.farLegs[0][1] = {45, 96};
+        p.nearLegs[1][0] = {52, 24}, p.nearLegs[1][1] = {64, 2};
+        p.farLegs[1][0] = {46, 24}, p.farLegs[1][1] = {36, 3};
+        p.tailFrom = {50, 20}, p.tailControl = {40, 8}, p.tailTo = {46, -4};
+        p.box = QRectF(26, -8, 72, 109);
     } else {
-        throw Error(QString("unknown dog pose '%1' (stand, run, sniff, lie, sit, upright, sign)").arg(n));
+        throw Error(
+            QString("unknown dog pose '%1' (stand, run, sniff, lie, sit, upright, handstand, sign)").arg(n));
     }
     if (!look.carry.isEmpty()) p.box.setRight(p.box.right() + 10);
     return p;

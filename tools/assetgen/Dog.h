@@ -11,7 +11,8 @@
 namespace kk::assetgen {
 
 struct DogLook {
-    QString pose = "stand"; // stand, run, sniff, lie, sit, upright (walking on its hind legs), sign
+    QString pose = "stand"; // stand, run, sniff, lie, sit, upright (walking on its hind legs),
+                            // handstand (on its front paws), sign
     bool facingLeft = false;
     QString carry;      // "", "bone", "thickBone"
     bool pawUp = false; // lie: the near front paw raised (waving)

@@ -175,7 +175,7 @@ void drawDogBasket(QPainter& p, const QRectF& target) {
     fillAndOutline(p, strokeShape(rim, 5), kWicker.lighter(115), 1.4);
 }
 
-void drawLaughingFace(QPainter& p, const QRectF& r) {
+void drawLaughingFace(QPainter& p, const QRectF& r, bool outlineOnly) {
     const SavedState saved(p);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = r.width(), h = r.height();
@@ -195,7 +195,8 @@ void drawLaughingFace(QPainter& p, const QRectF& r) {
     mouth.cubicTo(QPointF(r.left() + w * 0.8, r.top() + h * 1.0),
                   QPointF(r.left() + w * 0.2, r.top() + h * 1.0),
                   QPointF(r.left() + w * 0.18, r.top() + h * 0.52));
-    fillAndOutline(p, mouth, QColor(0xD2, 0x2F, 0x27), line);
+    fillAndOutline(p, mouth, outlineOnly ? QColor(Qt::white) : QColor(0xD2, 0x2F, 0x27), line);
+    if (outlineOnly) return;
     // Rosy cheeks.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 140, 160, 120));
@@ -203,7 +204,7 @@ void drawLaughingFace(QPainter& p, const QRectF& r) {
     p.drawEllipse(QPointF(r.left() + w * 0.9, r.top() + h * 0.52), w * 0.08, h * 0.07);
 }
 
-void drawPlanks(QPainter& p, const QRectF& r) {
+void drawPlanks(QPainter& p, const QRectF& r, bool outlineOnly) {
     const SavedState saved(p);
     p.setRenderHint(QPainter::Antialiasing);
     const double h = r.height() / 3;
@@ -212,7 +213,11 @@ void drawPlanks(QPainter& p, const QRectF& r) {
         const double shift = (i % 2) * r.width() * 0.06;
         QPainterPath plank;
         plank.addRect(QRectF(r.left() + shift, r.top() + h * i, r.width() - r.width() * 0.06, h));
-        fillAndOutline(p, plank, i == 1 ? wood.darker(108) : wood, std::max(1.0, h * 0.18));
+        fillAndOutline(p, plank,
+                       outlineOnly ? QColor(Qt::white)
+                       : i == 1    ? wood.darker(108)
+                                   : wood,
+                       std::max(1.0, h * 0.18));
     }
 }
 

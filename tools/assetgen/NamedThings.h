@@ -13,8 +13,8 @@ void drawSaintNicholas(QPainter& p, const QRectF& target);
 void drawSnowman(QPainter& p, const QRectF& target);
 void drawDogBasket(QPainter& p, const QRectF& target);
 // Two closed, laughing eyes and a wide open mouth, filling target (drawn over a kite or a sun).
-void drawLaughingFace(QPainter& p, const QRectF& target);
-// A stack of three wooden planks, lying lengthwise in target.
-void drawPlanks(QPainter& p, const QRectF& target);
+void drawLaughingFace(QPainter& p, const QRectF& target, bool outlineOnly);
+// A stack of three wooden planks, lying lengthwise in target (outlines on white when outlineOnly).
+void drawPlanks(QPainter& p, const QRectF& target, bool outlineOnly);
 
 } // namespace kk::assetgen

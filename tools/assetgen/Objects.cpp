@@ -218,10 +218,14 @@ const std::map<QString, DrawFn>& drawers() {
          [](QPainter& p, const QJsonObject&, const QRectF& r, const ObjectContext&) { drawSnowman(p, r); }},
         {"dogBasket",
          [](QPainter& p, const QJsonObject&, const QRectF& r, const ObjectContext&) { drawDogBasket(p, r); }},
-        {"laughingFace", [](QPainter& p, const QJsonObject&, const QRectF& r,
-                            const ObjectContext&) { drawLaughingFace(p, r); }},
+        {"laughingFace",
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext&) {
+             drawLaughingFace(p, r, gLinesOnly || string(o, "style", "color") == "black");
+         }},
         {"planks",
-         [](QPainter& p, const QJsonObject&, const QRectF& r, const ObjectContext&) { drawPlanks(p, r); }},
+         [](QPainter& p, const QJsonObject& o, const QRectF& r, const ObjectContext&) {
+             drawPlanks(p, r, gLinesOnly || string(o, "style", "color") == "black");
+         }},
         {"goal",
          [](QPainter& p, const QJsonObject&, const QRectF& r, const ObjectContext&) { drawGoal(p, r); }},
         {"pencil", [](QPainter& p, const QJsonObject& o, const QRectF& r,

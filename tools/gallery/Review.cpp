@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QJsonObject>
 #include <QPainter>
+#include <QTransform>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -57,7 +58,13 @@ void collect(const PictureRecipe& recipe, const QString& control, const Studio& 
         const QString text = o.value("shows").toString();
         if (text.isEmpty()) continue;
         const PlaceContext ctx{studio.layouts, QSizeF(recipe.size), recipe.where()};
-        const QRectF r = resolveRect(o.value("rect"), ctx);
+        QRectF r = resolveRect(o.value("rect"), ctx);
+        if (o.contains("rotate"))
+            r = QTransform()
+                    .translate(r.center().x(), r.center().y())
+                    .rotate(o.value("rotate").toDouble())
+                    .translate(-r.center().x(), -r.center().y())
+                    .mapRect(r);
         if (!places.count(text)) order.push_back(text);
         places[text] = places[text].isNull() ? r : places[text].united(r);
     }
