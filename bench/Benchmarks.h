@@ -20,6 +20,8 @@ int runRepaint(const Options& options, int& argc, char** argv);
 int runGlide(const Options& options, int& argc, char** argv);
 // Sound call to first sample handed to SDL, and end of sound to the call's return.
 int runSound(const Options& options, int& argc, char** argv);
+// The first sound after the device closed while idle, to its first sample handed to SDL.
+int runSoundAfterIdle(const Options& options);
 // The table of the samples in the files.
 int runReport(const Options& options);
 

@@ -52,6 +52,11 @@ const std::vector<Figure>& figures() {
         {"sound.end.dummy", "end of sound to return of call (SDL dummy)", "ms", Judge::Max, 30, true},
         {"sound.start.device", "sound call to first sample (real device)", "ms", Judge::Max, 25, false},
         {"sound.end.device", "end of sound to return of call (real device)", "ms", Judge::Max, 30, false},
+        {"idle.cpu.game", "idle start page with a sound server: the game's CPU", "%", Judge::Median, 0.5,
+         false},
+        {"idle.cpu.server", "idle start page: the sound server's CPU", "%", Judge::Median, 0.5, false},
+        {"sound.start.afteridle", "first sound after idle to first sample (PulseAudio)", "ms", Judge::Max, 25,
+         false},
         {"assets", "clean asset generation", "s", Judge::Median, 60, true},
         {"tests", "whole test suite (ctest --preset release)", "s", Judge::Median, 60, true},
     };

@@ -6,6 +6,7 @@
 //   kriebel_bench repaint [--quick]                   full repaint of every exercise screen
 //   kriebel_bench glide [--quick]                     glide pacing
 //   kriebel_bench sound [--quick] [--label dummy|device]
+//   kriebel_bench sound-after-idle [--quick]          first sound after the device closed
 //   kriebel_bench report FILE...                      the table of the collected samples
 #include "Benchmarks.h"
 #include "Options.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     if (c == "repaint") return kk::bench::runRepaint(*options, argc, argv);
     if (c == "glide") return kk::bench::runGlide(*options, argc, argv);
     if (c == "sound") return kk::bench::runSound(*options, argc, argv);
+    if (c == "sound-after-idle") return kk::bench::runSoundAfterIdle(*options);
     if (c == "report") return kk::bench::runReport(*options);
     std::fprintf(stderr, "kriebel_bench: unknown benchmark %s\n", c.c_str());
     return 2;

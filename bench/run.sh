@@ -88,6 +88,7 @@ run repaint-offscreen env QT_QPA_PLATFORM="$offscreen" SDL_AUDIODRIVER=dummy "$b
 run glide.slow,glide.fast,glide.onto "${window[@]}" SDL_AUDIODRIVER=dummy "$bench" glide "${quick[@]}"
 run sound.start.dummy,sound.end.dummy "$bench" sound "${quick[@]}" --label dummy
 run sound.start.device,sound.end.device env -u SDL_AUDIODRIVER "$bench" sound "${quick[@]}" --label device
+run idle.cpu.game,idle.cpu.server,sound.start.afteridle "${window[@]}" bash "$root/bench/idle_sound.sh" "$bench" "${quick[@]}"
 
 # Clean asset generation: the generator's own script (three clean runs, each one a sample).
 if [ -f "$root/bench/assets_bench.sh" ]; then

@@ -1,10 +1,13 @@
 #pragma once
 // Decoded sounds by file, so that a sound played again costs a stat and nothing more. A file is
 // decoded again only when its modification time or size changes; a file that fails to decode keeps
-// its error the same way.
+// its error the same way. The decoded samples are held within a byte budget: past it, the sounds
+// played least recently are let go (a sound that is playing stays alive with its player) and are
+// decoded again, before the sound call returns, when they are next played.
 
 #include "platform/PcmSound.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -15,19 +18,35 @@ namespace kk {
 
 class SoundCache {
   public:
+    // A little more than the longest spoken instructions of one screen together.
+    static constexpr std::size_t kDefaultBudgetBytes = 8u << 20;
+
     struct Entry {
         std::shared_ptr<const PcmSound> sound; // null when the file cannot be played
         std::string error;                     // then why
     };
 
+    explicit SoundCache(std::size_t budgetBytes = kDefaultBudgetBytes) : budget_(budgetBytes) {}
+
     Entry load(const std::filesystem::path& file);
+
+    // Bytes of decoded samples held now.
+    [[nodiscard]] std::size_t heldBytes() const { return held_; }
+    [[nodiscard]] std::size_t heldSounds() const;
 
   private:
     struct Cached {
         std::filesystem::file_time_type mtime;
         std::uintmax_t size = 0;
         Entry entry;
+        std::uint64_t lastUse = 0;
     };
+    static std::size_t bytesOf(const Cached& c);
+    void keepWithinBudget(const std::filesystem::path& justUsed);
+
+    std::size_t budget_;
+    std::size_t held_ = 0;
+    std::uint64_t uses_ = 0;
     std::map<std::filesystem::path, Cached> entries_;
 };
 
