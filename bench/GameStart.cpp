@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/frmOPSTART.h"
 #include "platform/AudioOutput.h"
+#include "platform/BackgroundAudioOutput.h"
 #include "platform/Forms.h"
 
 #include <QEvent>
@@ -45,7 +46,8 @@ class FirstPaintWatch final : public QObject {
 
 } // namespace
 
-GameStart::GameStart() : sound_(openAudioOutput()) {
+GameStart::GameStart(std::unique_ptr<AudioOutput> audio)
+    : sound_(audio ? std::move(audio) : std::make_unique<BackgroundAudioOutput>()) {
     setClock(&clock_);
     setSoundPlayer(&sound_);
     Forms::instance().setEndAction([this] { sound_.stop(); });

@@ -5,6 +5,7 @@
 // system, which is the moment the child sees the game.
 
 #include "BenchOutput.h"
+#include "platform/AudioOutput.h"
 #include "platform/Clock.h"
 #include "platform/SoundSystem.h"
 
@@ -14,7 +15,8 @@ namespace kk::bench {
 
 class GameStart {
   public:
-    GameStart();
+    // With the sound output that main() opens before the application (by default one opened now).
+    explicit GameStart(std::unique_ptr<AudioOutput> audio = nullptr);
     ~GameStart();
     GameStart(const GameStart&) = delete;
     GameStart& operator=(const GameStart&) = delete;

@@ -7,6 +7,7 @@
 #include "BenchOutput.h"
 #include "Benchmarks.h"
 #include "Driver.h"
+#include "EveryScreenRoad.h"
 #include "GameStart.h"
 #include "InstantAudioOutput.h"
 #include "SheetFourRoad.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 namespace kk::bench {
 
@@ -40,6 +43,25 @@ int runMemory(const Options& /*options*/, int& argc, char** argv) {
     Driver driver(&clock);
     std::string why;
     const bool played = playSheetFour(driver, why);
+    if (played) {
+        emitSample("memory.sheet4", peakResidentMb());
+        std::string everyWhy;
+        const int screens = openEveryScreen(driver, everyWhy);
+        if (screens < 0) {
+            std::fprintf(stderr, "kriebel_bench: not every screen could be opened: %s\n", everyWhy.c_str());
+        } else {
+            std::printf(
+                "KKNOTE memory after every screen: %d exercise screens opened through the chooser, at "
+                "1920x1080, start page, chooser and exercise each in a window of its own\n",
+                screens);
+            emitSample("memory.every", peakResidentMb());
+            // What the resident set is made of now, for the log.
+            std::ifstream status("/proc/self/status");
+            for (std::string line; std::getline(status, line);)
+                if (line.starts_with("Rss"))
+                    std::fprintf(stderr, "kriebel_bench: after every screen %s\n", line.c_str());
+        }
+    }
     Forms::instance().setFaultHandler({});
     setSoundPlayer(&game.sound());
     setClock(&game.realClock());
@@ -47,9 +69,7 @@ int runMemory(const Options& /*options*/, int& argc, char** argv) {
         std::fprintf(stderr, "kriebel_bench: sheet 4 could not be played through: %s\n", why.c_str());
         return 1;
     }
-    if (faults > 0) return 1;
-    emitSample("memory.sheet4", peakResidentMb());
-    return 0;
+    return faults > 0 ? 1 : 0;
 }
 
 } // namespace kk::bench

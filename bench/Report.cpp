@@ -32,15 +32,69 @@ struct Figure {
     double target;
     bool expected; // listed as not run when it has no samples
     Rows rows = Rows::One;
+    // A ratio: `id` over this figure as both are judged, measured in the same run.
+    std::string over = {};
+    // The bare window's figure that the last column compares with, if any.
+    std::string bare = {};
 };
 
 const std::vector<Figure>& figures() {
     static const std::vector<Figure> table = {
-        {"startup.xvfb", "start-up to first frame, real window (Xvfb 1920x1080)", "ms", Judge::Median, 150,
-         true},
-        {"startup.offscreen", "start-up to first frame, offscreen", "ms", Judge::Median, 150, true},
-        {"memory.startup", "peak resident set after start-up", "MB", Judge::Max, 80, true},
-        {"memory.sheet4", "peak resident set after playing sheet 4", "MB", Judge::Max, 80, true},
+        {"startup.xvfb",
+         "start-up to first frame, real window (Xvfb 1920x1080)",
+         "ms",
+         Judge::Median,
+         150,
+         true,
+         Rows::One,
+         {},
+         "startup.bare.xvfb"},
+        {"startup.bare.xvfb", "reference: bare Qt window to first frame, real window", "ms", Judge::Median,
+         150, false},
+        {"startup.xvfb", "start-up ratio to the bare window, real window", "x", Judge::Median, 1.25, false,
+         Rows::One, "startup.bare.xvfb"},
+        {"startup.offscreen",
+         "start-up to first frame, offscreen",
+         "ms",
+         Judge::Median,
+         150,
+         true,
+         Rows::One,
+         {},
+         "startup.bare.offscreen"},
+        {"startup.bare.offscreen", "reference: bare Qt window to first frame, offscreen", "ms", Judge::Median,
+         150, false},
+        {"startup.offscreen", "start-up ratio to the bare window, offscreen", "x", Judge::Median, 1.25, false,
+         Rows::One, "startup.bare.offscreen"},
+        {"memory.bare", "reference: bare Qt window, peak resident set", "MB", Judge::Max, 64, false},
+        {"memory.startup",
+         "peak resident set after start-up",
+         "MB",
+         Judge::Max,
+         64,
+         true,
+         Rows::One,
+         {},
+         "memory.bare"},
+        {"memory.sheet4",
+         "peak resident set after playing sheet 4",
+         "MB",
+         Judge::Max,
+         64,
+         true,
+         Rows::One,
+         {},
+         "memory.bare"},
+        {"memory.every",
+         "peak resident set after every exercise screen",
+         "MB",
+         Judge::Max,
+         64,
+         true,
+         Rows::One,
+         {},
+         "memory.bare"},
+
         {"reaction.", "reaction: press to sound and repaint,", "ms", Judge::P99, 5, false, Rows::PerMember},
         {"repaint.", "full repaint 1920x1080, real window,", "ms", Judge::Median, 4, false, Rows::PerMember},
         {"repaint-offscreen.", "full repaint 1920x1080, offscreen, slowest screen:", "ms", Judge::Median, 4,
@@ -89,7 +143,7 @@ double judged(Judge j, const std::vector<double>& v) {
 
 std::string format(double value, const std::string& unit) {
     char text[64];
-    const int decimals = unit == "ms" && value < 10 ? 2 : 1;
+    const int decimals = (unit == "ms" && value < 10) || unit == "x" ? 2 : 1;
     std::snprintf(text, sizeof text, "%.*f %s", decimals, value, unit.c_str());
     return text;
 }
@@ -141,22 +195,28 @@ int runReport(const Options& options) {
     for (const auto& f : options.files)
         read(f, r);
 
-    std::printf("| figure | runs | median | min | max | target | met |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
+    std::printf("| figure | runs | median | min | max | target | met | bare window |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
     int missed = 0;
     auto row = [&](const Figure& f, const std::string& title, const std::vector<double>& v) {
         const double value = judged(f.judge, v);
         const bool met = value <= f.target;
         if (!met) ++missed;
-        std::printf("| %s | %zu | %s | %s | %s | %s | %s (%s %s) |\n", title.c_str(), v.size(),
+        std::string bare = "-";
+        if (const auto ref = r.samples.find(f.bare); !f.bare.empty() && ref != r.samples.end()) {
+            const double base = judged(f.judge, ref->second);
+            if (base > 0) bare = format(base, f.unit) + " (" + format(value / base, "x") + ")";
+        }
+        std::printf("| %s | %zu | %s | %s | %s | %s | %s (%s %s) | %s |\n", title.c_str(), v.size(),
                     format(median(v), f.unit).c_str(), format(quantile(v, 0.0), f.unit).c_str(),
                     format(quantile(v, 1.0), f.unit).c_str(), targetText(f).c_str(), met ? "yes" : "**no**",
-                    judgeName(f.judge), format(value, f.unit).c_str());
+                    judgeName(f.judge), format(value, f.unit).c_str(), bare.c_str());
     };
     auto notRun = [&](const std::string& id, const std::string& title, const Figure& f) {
         const auto fail = r.failures.find(id);
         const std::string why = fail != r.failures.end() ? "failed: " + fail->second : "not run";
-        std::printf("| %s | 0 | - | - | - | %s | %s |\n", title.c_str(), targetText(f).c_str(), why.c_str());
+        std::printf("| %s | 0 | - | - | - | %s | %s | - |\n", title.c_str(), targetText(f).c_str(),
+                    why.c_str());
     };
     for (const Figure& f : figures()) {
         if (f.rows != Rows::One) {
@@ -181,6 +241,15 @@ int runReport(const Options& options) {
             continue;
         }
         const auto it = r.samples.find(f.id);
+        if (!f.over.empty()) {
+            const auto base = r.samples.find(f.over);
+            if (it != r.samples.end() && base != r.samples.end() && median(base->second) > 0) {
+                // One sample: the ratio of the two figures as they are judged.
+                const double ratio = judged(f.judge, it->second) / judged(f.judge, base->second);
+                row(f, f.title, {ratio});
+            }
+            continue;
+        }
         if (it != r.samples.end())
             row(f, f.title, it->second);
         else if (f.expected || r.failures.contains(f.id))

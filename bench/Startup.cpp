@@ -1,6 +1,7 @@
 #include "BenchOutput.h"
 #include "Benchmarks.h"
 #include "GameStart.h"
+#include "platform/BackgroundAudioOutput.h"
 #include "platform/Forms.h"
 
 #include <QApplication>
@@ -75,13 +76,14 @@ int runStartupChild(const Options& options, int& argc, char** argv) {
     // From here on exactly what main() does, up to the first frame.
     const SteadyTime t0 = fromSteadyNs(*options.t0Ns);
     const SteadyTime inMain = now();
+    auto audio = std::make_unique<BackgroundAudioOutput>();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kriebelklas"));
     QApplication::setQuitOnLastWindowClosed(false);
     const SteadyTime appMade = now();
     std::optional<SteadyTime> painted;
     {
-        GameStart game;
+        GameStart game(std::move(audio));
         const SteadyTime gameMade = now();
         painted = game.runUntilFirstPaint();
         // Where the time goes, for the log.

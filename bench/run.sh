@@ -77,7 +77,10 @@ if [ ${#quick[@]} -gt 0 ]; then runs=(--runs 3); memruns=1; else runs=(--runs 20
 # Start-up and memory run as the game runs: the sound device is whatever SDL finds here.
 [ -n "$display" ] && run startup.xvfb "${window[@]}" "$bench" startup "${runs[@]}" --label xvfb
 run startup.offscreen env QT_QPA_PLATFORM="$offscreen" "$bench" startup "${runs[@]}" --label offscreen
-for _ in $(seq "$memruns"); do run memory.startup,memory.sheet4 "${window[@]}" "$bench" memory; done
+for _ in $(seq "$memruns"); do
+    run memory.bare "${window[@]}" ./kriebel_bare_window --memory
+    run memory.startup,memory.sheet4,memory.every "${window[@]}" "$bench" memory
+done
 run reaction "${window[@]}" SDL_AUDIODRIVER=dummy "$bench" reaction "${quick[@]}"
 if [ -n "$display" ]; then
     run repaint "${window[@]}" SDL_AUDIODRIVER=dummy "$bench" repaint "${quick[@]}"

@@ -2,6 +2,7 @@
 // the prefix it is installed in) and runs with that folder as its working directory.
 #include "app/Game.h"
 #include "platform/AudioOutput.h"
+#include "platform/BackgroundAudioOutput.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/EndSignals.h"
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
     const bool haveData = enterDataFolder(missing);
     if (!haveData) std::cerr << "kriebelklas: " << missing << std::endl;
 
+    // The sound device opens while the window comes up.
+    auto audio = std::make_unique<kk::BackgroundAudioOutput>();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kriebelklas"));
     QApplication::setApplicationVersion(QStringLiteral(KK_VERSION));
@@ -96,7 +99,7 @@ int main(int argc, char** argv) {
 
     kk::RealClock clock;
     kk::setClock(&clock);
-    kk::SoundSystem sound(kk::openAudioOutput());
+    kk::SoundSystem sound(std::move(audio));
     kk::setSoundPlayer(&sound);
 
     auto& forms = kk::Forms::instance();

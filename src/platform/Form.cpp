@@ -12,8 +12,10 @@
 #include "platform/controls/TextBox.h"
 #include "platform/controls/Timer.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -146,11 +148,33 @@ void Form::load() {
     loading_ = false;
 }
 
+void Form::prefetchPictures() const {
+    // Only for the first form, the start page, whose first frame the child waits for at start-up:
+    // later screens build fast enough, and decoding on many threads at once would leave each of
+    // them a heap of its own, held on to for the rest of the game.
+    if (!Forms::instance().loaded().empty()) return;
+    // The window will fill the screen's available area: its scale says how dense a copy the
+    // pictures shown at once need.
+    double scale = 1.0;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        scale =
+            Mapper::forWindow(QSizeF(screen->availableGeometry().size())).scale * screen->devicePixelRatio();
+    std::vector<std::string> ids;
+    std::vector<std::string> shown;
+    for (const auto& entry : layout_.controls) {
+        if (entry.picture.empty()) continue;
+        ids.push_back(entry.picture);
+        if (entry.visible) shown.push_back(entry.picture);
+    }
+    prefetchLayoutPictures(ids, shown, densityFor(scale));
+}
+
 void Form::build() {
     if (!layoutRead_) {
         layout_ = loadLayout(name_);
         layoutRead_ = true;
     }
+    prefetchPictures();
     caption_ = layout_.caption;
     window_ = std::make_unique<FormWindow>(*this);
     window_->setWindowTitle(QString::fromStdString(caption_));

@@ -132,6 +132,8 @@ class Form {
   private:
     friend class Forms;
     void build();
+    // Starts decoding the layout's pictures while the window and controls are made.
+    void prefetchPictures() const;
     void destroy();
     void guarded(const char* what, const std::function<void()>& fn);
     static std::string key(const std::string& name, int index);

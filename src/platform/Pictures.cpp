@@ -4,7 +4,9 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
 #include <cstdio>
+#include <future>
 #include <map>
 #include <set>
 
@@ -42,6 +44,39 @@ void noteDenseSource(const QImage& image, std::string_view gamePath) {
     denseSources()[image.cacheKey()] = std::string(hasExtension ? gamePath.substr(0, dot) : gamePath);
 }
 
+// Layout pictures being decoded ahead of their use, and the denser copies asked for with them.
+std::map<std::string, std::future<QImage>>& pendingPictures() {
+    static std::map<std::string, std::future<QImage>> pending;
+    return pending;
+}
+std::map<std::string, std::pair<int, std::future<QImage>>>& pendingDense() {
+    static std::map<std::string, std::pair<int, std::future<QImage>>> pending;
+    return pending;
+}
+// Denser copies decoded ahead, by the picture's cache key and density; taken out when drawn.
+std::map<std::pair<qint64, int>, std::future<QImage>>& denseReady() {
+    static std::map<std::pair<qint64, int>, std::future<QImage>> ready;
+    return ready;
+}
+
+QImage readDense(const std::string& name, QString& error) {
+    const auto path = resolveGamePath(name);
+    if (!path) {
+        error = QStringLiteral("file not found");
+        return {};
+    }
+    QImageReader reader(QString::fromStdString(path->string()), "png");
+    QImage image = reader.read();
+    if (image.isNull()) error = reader.errorString();
+    // Qt reads "@4x" in a file name as a device pixel ratio; we count pixels ourselves.
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+std::string denseName(const std::string& stem, int density) {
+    return stem + "@" + std::to_string(density) + "x.png";
+}
+
 std::map<std::string, QImage>& layoutPictures() {
     static std::map<std::string, QImage> cache;
     return cache;
@@ -52,19 +87,47 @@ std::map<std::string, QImage>& layoutPictures() {
 QImage layoutPicture(const std::string& id, const std::string& usedBy) {
     auto& cache = layoutPictures();
     if (const auto it = cache.find(id); it != cache.end()) return it->second;
-    QImage image(QStringLiteral(":/pictures/%1.png").arg(QString::fromStdString(id)));
+    QImage image;
+    if (const auto pending = pendingPictures().find(id); pending != pendingPictures().end()) {
+        image = pending->second.get();
+        pendingPictures().erase(pending);
+    } else {
+        image = forDrawing(QImage(QStringLiteral(":/pictures/%1.png").arg(QString::fromStdString(id))));
+    }
     if (image.isNull()) {
         std::fprintf(stderr, "kriebelklas: picture %s (for %s) is missing from this build\n", id.c_str(),
                      usedBy.c_str());
     } else {
-        image = forDrawing(image);
         noteDenseSource(image, "pictures/" + id + ".png");
+        if (const auto dense = pendingDense().find(id); dense != pendingDense().end()) {
+            denseReady()[{image.cacheKey(), dense->second.first}] = std::move(dense->second.second);
+            pendingDense().erase(dense);
+        }
     }
     cache[id] = image;
     return image;
 }
 
+void prefetchLayoutPictures(const std::vector<std::string>& ids, const std::vector<std::string>& shown,
+                            int density) {
+    auto& pending = pendingPictures();
+    for (const std::string& id : ids) {
+        if (id.empty() || layoutPictures().contains(id) || pending.contains(id)) continue;
+        pending.emplace(id, std::async(std::launch::async, [id] {
+                            return forDrawing(
+                                QImage(QStringLiteral(":/pictures/%1.png").arg(QString::fromStdString(id))));
+                        }));
+        if (density <= 1 || std::find(shown.begin(), shown.end(), id) == shown.end()) continue;
+        pendingDense()[id] = {density, std::async(std::launch::async, [id, density] {
+                                  QString ignored;
+                                  QImage copy = readDense(denseName("pictures/" + id, density), ignored);
+                                  return copy.isNull() || copy.hasAlphaChannel() ? forDrawing(copy) : copy;
+                              })};
+    }
+}
+
 void forgetUnusedLayoutPictures() {
+    denseReady().clear();
     auto& cache = layoutPictures();
     // A picture that only the cache holds is shown by no control of a loaded form.
     std::erase_if(cache, [](const auto& entry) {
@@ -109,19 +172,22 @@ QImage denserPicture(const QImage& picture, int density) {
     if (picture.isNull() || density <= 1) return {};
     const auto source = denseSources().find(picture.cacheKey());
     if (source == denseSources().end()) return {};
-    const std::string name = source->second + "@" + std::to_string(density) + "x.png";
-    const auto path = resolveGamePath(name);
-    if (!path) return {};
-    QImageReader reader(QString::fromStdString(path->string()), "png");
-    QImage image = reader.read();
-    // Qt reads "@4x" in a file name as a device pixel ratio; we count pixels ourselves.
-    image.setDevicePixelRatio(1.0);
+    if (const auto ready = denseReady().find({picture.cacheKey(), density}); ready != denseReady().end()) {
+        QImage image = ready->second.get();
+        denseReady().erase(ready);
+        if (image.size() == picture.size() * density)
+            return picture.hasAlphaChannel() ? image : image.convertToFormat(QImage::Format_RGB32);
+    }
+    const std::string name = denseName(source->second, density);
+    QString error;
+    QImage image = readDense(name, error);
+    if (image.isNull() && error == QStringLiteral("file not found")) return {};
     if (image.size() != picture.size() * density) {
         // Drawn from the picture itself then, only less sharp; said once.
         static std::set<std::string> told;
         if (told.insert(name).second)
             std::fprintf(stderr, "kriebelklas: picture %s is not used: %s\n", name.c_str(),
-                         image.isNull() ? reader.errorString().toStdString().c_str()
+                         image.isNull() ? error.toStdString().c_str()
                                         : "not the size of the picture it copies");
         return {};
     }

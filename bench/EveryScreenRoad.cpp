@@ -1,0 +1,65 @@
+#include "EveryScreenRoad.h"
+
+#include "Driver.h"
+#include "platform/Form.h"
+#include "platform/Forms.h"
+
+#include <exception>
+#include <set>
+#include <stdexcept>
+
+namespace kk::bench {
+
+namespace {
+
+Form& front(const char* expected) {
+    Form* f = Forms::instance().active();
+    if (f == nullptr || f->name() != expected)
+        throw std::runtime_error(std::string("expected ") + expected + " in front, found " +
+                                 (f != nullptr ? f->name() : std::string("nothing")));
+    return *f;
+}
+
+} // namespace
+
+int openEveryScreen(Driver& driver, std::string& why) {
+    try {
+        Form& start = front("frmOPSTART");
+        if (!start.control("cmdSTART", 0).shown()) {
+            driver.type(start, QStringLiteral("Sanne"));
+            driver.pressEnter(start);
+        }
+        std::set<std::string> opened;
+        for (int sheet = 0; sheet < 10; ++sheet) {
+            driver.click(start.control("cmdSTART", sheet));
+            Form& chooser = front("frmSTART0001");
+            driver.idle(200); // the chooser's tune comes from its timer
+            for (int variant = 0; variant < 3; ++variant) {
+                Control& button = chooser.control("cmdSOORT", variant);
+                if (!button.shown()) continue;
+                driver.click(button);
+                Form* screen = Forms::instance().active();
+                if (screen == nullptr) throw std::runtime_error("no screen in front");
+                if (screen == &chooser) continue;
+                opened.insert(screen->name());
+                driver.idle(3000);
+                if (Forms::instance().active() == screen && screen->hasControl("picEINDE") &&
+                    screen->control("picEINDE").shown())
+                    driver.click(screen->control("picEINDE"));
+                if (screen->isLoaded()) {
+                    screen->unload();
+                    chooser.show();
+                }
+                front("frmSTART0001");
+            }
+            driver.click(chooser.control("cmdSOORT", 3));
+            front("frmOPSTART");
+        }
+        return static_cast<int>(opened.size());
+    } catch (const std::exception& e) {
+        why = e.what();
+        return -1;
+    }
+}
+
+} // namespace kk::bench

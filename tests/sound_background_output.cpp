@@ -1,0 +1,79 @@
+// The sound output opened on its own thread: what is asked of it before the device is open is
+// neither lost nor reordered.
+#include "platform/BackgroundAudioOutput.h"
+
+#include <future>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Recording final : public kk::AudioOutput {
+  public:
+    explicit Recording(std::vector<std::string>& log) : log_(log) {}
+    void start(std::shared_ptr<const kk::PcmSound> sound) override {
+        log_.push_back("start " + std::to_string(sound->samples.size()));
+        playing_ = true;
+    }
+    void stop() override {
+        log_.emplace_back("stop");
+        playing_ = false;
+    }
+    void waitUntilEnded() override { log_.emplace_back("wait"); }
+    [[nodiscard]] bool isPlaying() const override { return playing_; }
+
+  private:
+    std::vector<std::string>& log_;
+    bool playing_ = false;
+};
+
+std::shared_ptr<const kk::PcmSound> soundOf(std::size_t samples) {
+    auto s = std::make_shared<kk::PcmSound>();
+    s->samples.resize(samples);
+    return s;
+}
+
+TEST(BackgroundAudioOutput, ASoundStartedBeforeTheDeviceIsOpenPlaysOnceItIs) {
+    std::vector<std::string> log;
+    std::promise<void> open;
+    auto opened = open.get_future().share();
+    kk::BackgroundAudioOutput out([&log, opened] {
+        opened.wait();
+        return std::make_unique<Recording>(log);
+    });
+    out.start(soundOf(10));
+    out.start(soundOf(20)); // a new sound replaces the one that waits
+    EXPECT_TRUE(out.isPlaying());
+    open.set_value();
+    out.waitUntilEnded();
+    EXPECT_EQ(log, (std::vector<std::string>{"start 20", "wait"}));
+    out.stop();
+    EXPECT_FALSE(out.isPlaying());
+}
+
+TEST(BackgroundAudioOutput, ASoundStoppedBeforeTheDeviceIsOpenIsNotHeard) {
+    std::vector<std::string> log;
+    std::promise<void> open;
+    auto opened = open.get_future().share();
+    kk::BackgroundAudioOutput out([&log, opened] {
+        opened.wait();
+        return std::make_unique<Recording>(log);
+    });
+    out.start(soundOf(10));
+    out.stop();
+    EXPECT_FALSE(out.isPlaying());
+    open.set_value();
+    (void)out.output();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(BackgroundAudioOutput, NoDeviceAtAllPlaysSilently) {
+    kk::BackgroundAudioOutput out([] { return std::unique_ptr<kk::AudioOutput>(); });
+    out.start(soundOf(441));
+    out.waitUntilEnded();
+    SUCCEED();
+}
+
+} // namespace
