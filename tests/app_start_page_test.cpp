@@ -2,6 +2,7 @@
 // that cannot be read.
 #include "app/SharedState.h"
 #include "app_support.h"
+#include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Image.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -67,6 +69,42 @@ TEST_F(StartPage, BlanksAroundTheNameAreLeftOut) {
     EXPECT_TRUE(inSheetChoice());
     EXPECT_EQ(gPlayerName, "Jan Piet");
     EXPECT_EQ(page().label("lblSPELER").caption(), "Jan Piet speelt.");
+}
+
+TEST_F(StartPage, ALongNameIsShownWholeInTheNameLabel) {
+    struct Case {
+        std::string name;
+        bool smaller; // drawn in a smaller font than the layout's
+        bool whole;   // every character of the caption is drawn
+    };
+    const Case cases[] = {
+        {"Jan", false, true},
+        {"Anna Maria Jozefien Wilhelmina Catharina Theodora Bernadette de Vries", true, true},
+        {std::string(300, 'x'), true, false},
+    };
+    const double scale = 2.0;
+    for (const Case& c : cases) {
+        Forms::instance().reset();
+        startProgram();
+        enterName(QString::fromStdString(c.name));
+        const Label& label = page().label("lblSPELER");
+        const QFont layoutFont = mapFont(label.font(), scale);
+        const QFont drawn = label.drawnFont(scale);
+        const QFontMetricsF fm(drawn);
+        const QStringList lines = label.lines(scale);
+        EXPECT_EQ(drawn.pixelSize() < layoutFont.pixelSize(), c.smaller) << c.name;
+        const double inset = scale;
+        EXPECT_LE(fm.height() * static_cast<double>(lines.size()),
+                  label.height() / 15.0 * scale - 2 * inset + 0.5)
+            << c.name;
+        for (const QString& line : lines)
+            EXPECT_LE(fm.horizontalAdvance(line), label.width() / 15.0 * scale - 2 * inset + 0.5) << c.name;
+        QString shown = lines.join(QLatin1Char(' '));
+        EXPECT_EQ(shown == QString::fromStdString(label.caption()), c.whole) << c.name;
+        if (!c.whole) {
+            EXPECT_TRUE(shown.contains(QChar(0x2026))) << "cut with an ellipsis";
+        }
+    }
 }
 
 TEST_F(StartPage, KeysAfterTheNameIsTakenGoNowhere) {

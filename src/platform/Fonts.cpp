@@ -20,10 +20,20 @@ QString familyFor(const std::string& name) {
     return family;
 }
 
+// A colour emoji font, tried right after the text font: otherwise the first font found that has
+// the glyph (often a black-and-white one) draws an emoji typed into the name.
+QStringList familiesFor(const std::string& name) {
+    static const bool haveEmoji = QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji"));
+    QStringList families{familyFor(name)};
+    if (haveEmoji) families << QStringLiteral("Noto Color Emoji");
+    return families;
+}
+
 } // namespace
 
 QFont mapFont(const FontSpec& entry, double scale) {
-    QFont font(familyFor(entry.name));
+    QFont font;
+    font.setFamilies(familiesFor(entry.name));
     const double px = entry.size * 4.0 / 3.0 * scale;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(px))));
     font.setBold(entry.bold);

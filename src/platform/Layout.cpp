@@ -51,7 +51,7 @@ void checkTypes(const QJsonObject& o, const std::string& where) {
         {"autoSize", T::Bool},      {"picture", T::String},     {"stretch", T::Bool},
         {"shape", T::String},       {"borderColor", T::String}, {"borderWidth", T::Number},
         {"borderStyle", T::Number}, {"fillColor", T::String},   {"fillSolid", T::Bool},
-        {"interval", T::Number},    {"settings", T::Object}};
+        {"interval", T::Number},    {"settings", T::Object},    {"shrinkToFit", T::Bool}};
     for (const auto& [key, type] : known) {
         const auto v = o.value(QLatin1String(key));
         if (v.isUndefined()) continue;
@@ -105,6 +105,7 @@ ControlSpec parseControl(const QJsonObject& o, const FormLayout& form, const std
     c.alignment = align == "center" ? 2 : align == "right" ? 1 : 0;
     c.wordWrap = o.value("wordWrap").toBool(false);
     c.autoSize = o.value("autoSize").toBool(false);
+    c.shrinkToFit = o.value("shrinkToFit").toBool(false);
     c.picture = str(o, "picture");
     c.stretch = o.value("stretch").toBool(false);
     c.shape = str(o, "shape", "rectangle");

@@ -32,6 +32,7 @@ struct ControlSpec {
     int alignment = 0; // 0 left, 1 right, 2 centre
     bool wordWrap = false;
     bool autoSize = false;
+    bool shrinkToFit = false; // label: a caption too long for the area is drawn smaller
     std::string picture;
     bool stretch = false;
     std::string shape = "rectangle";

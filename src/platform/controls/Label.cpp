@@ -45,7 +45,7 @@ QStringList wrap(const QString& paragraph, const QFontMetricsF& fm, double width
 Label::Label(Form& form, const ControlSpec& entry)
     : Control(form, entry), transparent_(entry.transparent.value_or(false)),
       border_(entry.border.value_or(0) == 1), alignment_(entry.alignment), wordWrap_(entry.wordWrap),
-      autoSize_(entry.autoSize) {
+      autoSize_(entry.autoSize), shrinkToFit_(entry.shrinkToFit) {
     if (autoSize_) fitToText();
 }
 
@@ -89,8 +89,7 @@ void Label::fitToText() {
         static_cast<float>(std::ceil(fm.height() * static_cast<double>(ps.size())) * kTwipsPerPixel));
 }
 
-QStringList Label::lines(double scale) const {
-    const QFontMetricsF fm(mapFont(font(), scale));
+QStringList Label::wrapped(const QFontMetricsF& fm, double scale) const {
     // The text is drawn inside the border (as in paint), so it wraps within that.
     const double inset = border_ ? std::max(1.0, scale) : 0.0;
     const double width = this->width() / kTwipsPerPixel * scale - 2 * inset;
@@ -104,12 +103,57 @@ QStringList Label::lines(double scale) const {
     return out;
 }
 
+const Label::Drawn& Label::drawn(double scale) const {
+    DrawnKey key{caption(), scale, width(), height(), border_, font()};
+    if (drawnCache_ && drawnCache_->first == key) return drawnCache_->second;
+    Drawn d{mapFont(font(), scale), {}};
+    d.lines = wrapped(QFontMetricsF(d.font), scale);
+    if (shrinkToFit_ && !caption().empty()) {
+        const double inset = border_ ? std::max(1.0, scale) : 0.0;
+        const double roomW = width() / kTwipsPerPixel * scale - 2 * inset;
+        const double roomH = height() / kTwipsPerPixel * scale - 2 * inset;
+        const auto fits = [&](const QFontMetricsF& fm, const QStringList& ls) {
+            if (fm.height() * static_cast<double>(ls.size()) > roomH + 0.5) return false;
+            for (const QString& l : ls)
+                if (fm.horizontalAdvance(l) > roomW + 0.5) return false;
+            return true;
+        };
+        FontSpec smaller = font();
+        while (!fits(QFontMetricsF(d.font), d.lines) && smaller.size > 6.0) {
+            smaller.size = std::max(6.0, smaller.size - 0.25);
+            d.font = mapFont(smaller, scale);
+            d.lines = wrapped(QFontMetricsF(d.font), scale);
+        }
+        const QFontMetricsF fm(d.font);
+        if (!fits(fm, d.lines)) {
+            // Even the smallest size is too big: as many lines as there is room for, the last cut.
+            const auto room = std::max<qsizetype>(1, static_cast<qsizetype>(roomH / fm.height()));
+            QString last = d.lines.mid(std::min(room - 1, d.lines.size() - 1)).join(QLatin1Char(' '));
+            d.lines = d.lines.mid(0, std::min(room - 1, d.lines.size() - 1));
+            d.lines << fm.elidedText(last, Qt::ElideRight, roomW);
+            for (QString& l : d.lines)
+                if (fm.horizontalAdvance(l) > roomW + 0.5) l = fm.elidedText(l, Qt::ElideRight, roomW);
+        }
+    }
+    drawnCache_.emplace(std::move(key), std::move(d));
+    return drawnCache_->second;
+}
+
+QStringList Label::lines(double scale) const {
+    return drawn(scale).lines;
+}
+
+QFont Label::drawnFont(double scale) const {
+    return drawn(scale).font;
+}
+
 void Label::paint(QPainter& p, const Mapper& map) const {
     const QRectF r = deviceRect(map);
     if (!transparent_) p.fillRect(r, toQColor(backColor()));
     if (border_) drawSingleBorder(p, r, map.scale);
     if (caption().empty()) return;
-    const QFont f = mapFont(font(), map.scale);
+    const Drawn& text = drawn(map.scale);
+    const QFont& f = text.font;
     const QFontMetricsF fm(f);
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
@@ -117,7 +161,7 @@ void Label::paint(QPainter& p, const Mapper& map) const {
     p.setPen(enabled() ? toQColor(foreColor()) : QColor(128, 128, 128));
     const double inset = border_ ? std::max(1.0, map.scale) : 0.0;
     double y = r.top() + inset;
-    for (const QString& line : lines(map.scale)) {
+    for (const QString& line : text.lines) {
         const double w = fm.horizontalAdvance(line);
         double x = r.left() + inset;
         if (alignment_ == 2)

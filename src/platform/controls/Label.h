@@ -1,10 +1,20 @@
 #pragma once
 #include "platform/Control.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace kk {
 
 // A text on a filled or transparent back. Text wraps within the width; a run of three or more
-// blanks is where the designer wanted a line break, so it breaks there whatever the font.
+// blanks is where the designer wanted a line break, so it breaks there whatever the font. A label
+// with shrinkToFit (a caption that comes at run time, such as the player's name) draws a caption
+// too long for its area in a smaller font, down to 6 points, and past that cuts its last line with
+// an ellipsis.
 class Label final : public Control {
   public:
     Label(Form& form, const ControlSpec& entry);
@@ -19,14 +29,34 @@ class Label final : public Control {
     [[nodiscard]] bool autoSize() const { return autoSize_; }
     // The lines the caption is drawn in at design scale (tests and the gallery look at them).
     [[nodiscard]] QStringList lines(double scale = 1.0) const;
+    // The font the caption is drawn in: the layout's, or for a label that shrinks its text to fit,
+    // the largest size at which the whole caption fits its area.
+    [[nodiscard]] QFont drawnFont(double scale = 1.0) const;
 
   private:
+    struct Drawn {
+        QFont font;
+        QStringList lines;
+    };
+    // Font and lines for one scale; the last result is kept, as paint asks for it every time.
+    [[nodiscard]] const Drawn& drawn(double scale) const;
+    [[nodiscard]] QStringList wrapped(const QFontMetricsF& fm, double scale) const;
     void fitToText();
     bool transparent_;
     bool border_;
     int alignment_;
     bool wordWrap_;
     bool autoSize_;
+    bool shrinkToFit_;
+    // What the drawn text depends on.
+    struct DrawnKey {
+        std::string caption;
+        double scale, width, height;
+        bool border;
+        FontSpec font;
+        bool operator==(const DrawnKey&) const = default;
+    };
+    mutable std::optional<std::pair<DrawnKey, Drawn>> drawnCache_;
 };
 
 } // namespace kk
