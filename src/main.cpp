@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -90,11 +91,19 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("nl.kriebelklas.Kriebelklas"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/kriebelklas.png")));
     QApplication::setQuitOnLastWindowClosed(false); // the forms decide when the program ends
+    // An end signal while the event loop runs (idle, or the message below) is seen here.
+    std::function<void()> onEndSignal = [] { QCoreApplication::exit(0); };
+    QSocketNotifier endNotifier(kk::endSignalFd(), QSocketNotifier::Read);
+    QObject::connect(&endNotifier, &QSocketNotifier::activated, [&endNotifier, &onEndSignal] {
+        endNotifier.setEnabled(false);
+        onEndSignal();
+    });
     if (!haveData) {
         QMessageBox::critical(nullptr, QStringLiteral("Kriebelklas"),
                               QStringLiteral("Kriebelklas kan zijn geluiden en figuren niet vinden.\n\n") +
                                   QString::fromStdString(missing));
-        return 1;
+        kk::passOnEndSignal();
+        return kk::endSignal() != 0 ? 0 : 1;
     }
 
     kk::RealClock clock;
@@ -111,11 +120,7 @@ int main(int argc, char** argv) {
     // the farewell screen ends it, without any unload handler.
     kk::setEndFromWaitAction([&sound] { sound.stop(); });
     // While idle the event loop sees it.
-    QSocketNotifier endNotifier(kk::endSignalFd(), QSocketNotifier::Read);
-    QObject::connect(&endNotifier, &QSocketNotifier::activated, [&forms, &endNotifier] {
-        endNotifier.setEnabled(false);
-        forms.endProgram();
-    });
+    onEndSignal = [&forms] { forms.endProgram(); };
 
     kk::installGameControls();
     kk::startGame();
