@@ -10,7 +10,10 @@ for tool in xdotool xvfb-run; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 if [ -z "${KK_IN_XVFB:-}" ]; then
-  KK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash "$0" "$@"
+  # The states run side by side: each looks for a free display from its own random number, so
+  # that two of them do not pick the same one at the same moment.
+  KK_IN_XVFB=1 exec xvfb-run -a -n $((300 + RANDOM % 600)) -s "-screen 0 800x600x24 -nolisten tcp" \
+    bash "$0" "$@"
 fi
 program="$(realpath "$1")"
 shift
