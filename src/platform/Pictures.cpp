@@ -17,15 +17,20 @@ namespace {
 // The format a picture is kept in for drawing: without an alpha channel when no pixel is see-through
 // (the scenes), so that drawing it is a copy rather than a blend, several times faster for a picture
 // that fills the screen; premultiplied otherwise, the format Qt blends fastest.
-QImage forDrawing(const QImage& image) {
-    if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
-    QImage premultiplied = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < premultiplied.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
-        for (int x = 0; x < premultiplied.width(); ++x)
-            if (qAlpha(line[x]) != 255) return premultiplied;
+// Converted in place where Qt can: a large picture is then never held twice while it loads.
+QImage forDrawing(QImage image) {
+    if (!image.hasAlphaChannel()) {
+        image.convertTo(QImage::Format_RGB32);
+        return image;
     }
-    return premultiplied.convertToFormat(QImage::Format_RGB32);
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255) return image;
+    }
+    image.convertTo(QImage::Format_RGB32);
+    return image;
 }
 
 // Where the denser copies of each loaded picture lie: its game path without the extension, by the
@@ -121,7 +126,8 @@ void prefetchLayoutPictures(const std::vector<std::string>& ids, const std::vect
         pendingDense()[id] = {density, std::async(std::launch::async, [id, density] {
                                   QString ignored;
                                   QImage copy = readDense(denseName("pictures/" + id, density), ignored);
-                                  return copy.isNull() || copy.hasAlphaChannel() ? forDrawing(copy) : copy;
+                                  return copy.isNull() || copy.hasAlphaChannel() ? forDrawing(std::move(copy))
+                                                                                 : copy;
                               })};
     }
 }
@@ -149,7 +155,7 @@ PictureFile loadPictureFile(std::string_view relativePath) {
         if (out.image.isNull())
             out.error = reader.errorString().toStdString();
         else
-            out.image = forDrawing(out.image);
+            out.image = forDrawing(std::move(out.image));
         noteDenseSource(out.image, relativePath);
     }
     if (out.image.isNull()) {
@@ -178,6 +184,13 @@ QImage denserPicture(const QImage& picture, int density) {
         if (image.size() == picture.size() * density)
             return picture.hasAlphaChannel() ? image : image.convertToFormat(QImage::Format_RGB32);
     }
+    // A picture that is rendered again and again (a transparent picture resized step by step) is
+    // read once; only small ones are kept, the rest is read when needed.
+    static struct {
+        std::pair<qint64, int> key{0, 0};
+        QImage image;
+    } last;
+    if (last.key == std::pair{picture.cacheKey(), density}) return last.image;
     const std::string name = denseName(source->second, density);
     QString error;
     QImage image = readDense(name, error);
@@ -193,8 +206,16 @@ QImage denserPicture(const QImage& picture, int density) {
     }
     // Drawn in the picture's place: opaque where the picture is (what lies under an opaque picture
     // is not painted at all).
-    if (!picture.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
-    return forDrawing(image);
+    if (picture.hasAlphaChannel())
+        image = forDrawing(std::move(image));
+    else
+        image.convertTo(QImage::Format_RGB32);
+    constexpr qsizetype kKeptBytes = 1 << 20;
+    if (image.sizeInBytes() <= kKeptBytes) {
+        last.key = {picture.cacheKey(), density};
+        last.image = image;
+    }
+    return image;
 }
 
 } // namespace kk
