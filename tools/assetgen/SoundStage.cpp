@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "Json.h"
+#include "Lexicon.h"
 #include "Parallel.h"
 #include "Speech.h"
 #include "Synth.h"
@@ -10,8 +11,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <set>
@@ -53,14 +56,7 @@ void generateSounds(const QString& assetsDir, const QString& outDir) {
     for (const QString& path : paths) {
         const QJsonObject root = readJsonFile(path).object();
         const QString rel = QDir(assetsDir).relativeFilePath(path);
-        if (root.contains("voice")) {
-            const QJsonObject v = root.value("voice").toObject();
-            voice.voice = string(v, "name", voice.voice);
-            voice.rate = static_cast<int>(number(v, "rate", voice.rate));
-            voice.pitch = static_cast<int>(number(v, "pitch", voice.pitch));
-            voice.range = static_cast<int>(number(v, "range", voice.range));
-            voice.wordGap = static_cast<int>(number(v, "wordGap", voice.wordGap));
-        }
+        if (root.contains("voice")) voice = VoiceSettings::fromJson(root.value("voice").toObject());
         for (const QJsonValue v : root.value("sounds").toArray()) {
             const QJsonObject o = v.toObject();
             SoundEntry e{o.value("file").toString(), o, {}};
@@ -78,18 +74,24 @@ void generateSounds(const QString& assetsDir, const QString& outDir) {
         }
     }
 
+    const QString lexiconPath = assetsDir + "/sounds/lexicon.tsv";
+    const Lexicon lexicon = QFile::exists(lexiconPath) ? Lexicon::load(lexiconPath) : Lexicon();
+
     const QString dir = outDir + "/geluiden";
     QDir().mkpath(dir);
     std::atomic<int> done{0};
     // espeak-ng is not reentrant: all speech on one thread, the synthesis on the others.
     std::exception_ptr speechError;
+    double slowest = 1e9, fastest = 0;
     std::thread speaker([&] {
         try {
             Speaker s(voice);
             for (const SoundEntry& e : speech) {
-                std::vector<float> samples = s.speak(e.entry.value("say").toString());
-                normalise(samples, kTargetRms);
-                writeWav(dir + "/" + e.file, samples);
+                Spoken spoken = s.speakAtPace(lexicon.apply(e.entry.value("say").toString()));
+                slowest = std::min(slowest, spoken.syllablesPerSecond());
+                fastest = std::max(fastest, spoken.syllablesPerSecond());
+                normalise(spoken.samples, kTargetRms);
+                writeWav(dir + "/" + e.file, spoken.samples);
                 ++done;
             }
         } catch (...) {
@@ -111,6 +113,8 @@ void generateSounds(const QString& assetsDir, const QString& outDir) {
     speaker.join();
     if (speechError) std::rethrow_exception(speechError);
     std::fprintf(stderr, "assetgen: sounds %d/%zu\n", done.load(), speech.size() + synthesised.size());
+    if (!speech.empty())
+        std::fprintf(stderr, "assetgen: speech at %.2f to %.2f syllables a second\n", slowest, fastest);
 }
 
 } // namespace kk::assetgen
