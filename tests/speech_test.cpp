@@ -194,17 +194,22 @@ TEST(Speech, WordsComeOutAsADutchSpeakerSaysThem) {
     EXPECT_EQ(withTobbel, 23);
 }
 
+std::vector<float> loadSamples(const QString& file) {
+    const kk::WavResult wav = kk::loadWavFile(("geluiden/" + file).toStdString());
+    EXPECT_TRUE(wav.ok()) << file.toStdString() << ": " << wav.error;
+    std::vector<float> samples;
+    if (wav.ok())
+        for (const std::int16_t s : wav.sound->samples)
+            samples.push_back(static_cast<float>(s) / 32768.0f);
+    return samples;
+}
+
 // Syllables from what espeak-ng says, seconds from the file as the game loads it.
 TEST(Speech, EverySpokenFileKeepsTheChildPace) {
     const Lexicon lex = lexicon();
     std::vector<std::pair<double, QString>> rates;
     for (const SpokenText& t : spokenTexts()) {
-        const kk::WavResult wav = kk::loadWavFile(("geluiden/" + t.file).toStdString());
-        ASSERT_TRUE(wav.ok()) << t.file.toStdString() << ": " << wav.error;
-        std::vector<float> samples;
-        for (const std::int16_t s : wav.sound->samples)
-            samples.push_back(static_cast<float>(s) / 32768.0f);
-        const double seconds = kk::assetgen::soundingSeconds(samples, kk::PcmSound::kRate);
+        const double seconds = kk::assetgen::soundingSeconds(loadSamples(t.file), kk::PcmSound::kRate);
         const int syllables = speaker().speak(lex.apply(t.say), 135).syllables;
         ASSERT_GT(seconds, 0.0) << t.file.toStdString();
         const double rate = syllables / seconds;
@@ -218,6 +223,26 @@ TEST(Speech, EverySpokenFileKeepsTheChildPace) {
     std::sort(rates.begin(), rates.end());
     std::printf("slowest %s %.2f, fastest %s %.2f syllables a second\n", qPrintable(rates.front().second),
                 rates.front().first, qPrintable(rates.back().second), rates.back().first);
+}
+
+// A short pause after a comma and a longer one between sentences; none that leaves a child
+// wondering whether the sentence is over. Inside a clause espeak-ng makes its own short breaks
+// (before "als" in "hokjes als er ballen zijn": about 0.2 s).
+TEST(Speech, PausesAtCommasAndBetweenSentencesAreShort) {
+    for (const SpokenText& t : spokenTexts()) {
+        const double pause = kk::assetgen::longestPause(loadSamples(t.file), kk::PcmSound::kRate);
+        const QString inside = t.say.chopped(1);
+        const bool sentences = inside.contains(QRegularExpression(R"([.?!] )"));
+        const bool comma = inside.contains(", ");
+        if (sentences)
+            EXPECT_TRUE(pause >= 0.35 && pause <= 0.6)
+                << t.file.toStdString() << ": " << pause << " s between sentences";
+        else if (comma)
+            EXPECT_TRUE(pause >= 0.2 && pause <= 0.4)
+                << t.file.toStdString() << ": " << pause << " s at the comma";
+        else
+            EXPECT_LE(pause, 0.25) << t.file.toStdString() << ": " << pause << " s inside one clause";
+    }
 }
 
 } // namespace

@@ -55,7 +55,8 @@ std::vector<Clause> clauses(const QString& text, const VoiceSettings& s) {
             i = end - 1;
             continue;
         }
-        out.push_back({text.mid(start, end - start).trimmed(), sentence ? s.sentencePause : s.commaPause});
+        if (const QString piece = text.mid(start, end - start).trimmed(); !piece.isEmpty())
+            out.push_back({piece, sentence ? s.sentencePause : s.commaPause});
         start = end;
         i = end - 1;
     }

@@ -6,6 +6,30 @@
 
 namespace kk::assetgen {
 
+namespace {
+
+// Whether each 10 ms frame sounds: louder than 35 dB below the loudest frame.
+std::vector<bool> soundingFrames(const std::vector<float>& samples, int sampleRate) {
+    const std::size_t frame = static_cast<std::size_t>(sampleRate) / 100;
+    std::vector<double> energy;
+    for (std::size_t at = 0; frame > 0 && at + frame <= samples.size(); at += frame) {
+        double sum = 0;
+        for (std::size_t i = at; i < at + frame; ++i)
+            sum += static_cast<double>(samples[i]) * samples[i];
+        energy.push_back(sum / static_cast<double>(frame));
+    }
+    std::vector<bool> sounding(energy.size(), false);
+    if (energy.empty()) return sounding;
+    const double threshold = *std::max_element(energy.begin(), energy.end()) * std::pow(10.0, -35.0 / 10.0);
+    for (std::size_t i = 0; i < energy.size(); ++i)
+        sounding[i] = energy[i] > threshold && energy[i] > 0;
+    return sounding;
+}
+
+constexpr double kFrameSeconds = 0.01;
+
+} // namespace
+
 int syllableCount(const QString& separatedPhonemes) {
     static const QRegularExpression between(QString(R"([\s%1]+)").arg(QChar(kPhonemeSeparator)));
     int count = 0;
@@ -27,22 +51,24 @@ QString joinedPhonemes(const QString& separatedPhonemes) {
 }
 
 double soundingSeconds(const std::vector<float>& samples, int sampleRate) {
-    const std::size_t frame = static_cast<std::size_t>(sampleRate) / 100;
-    if (frame == 0 || samples.size() < frame) return 0.0;
-    std::vector<double> energy;
-    for (std::size_t at = 0; at + frame <= samples.size(); at += frame) {
-        double sum = 0;
-        for (std::size_t i = at; i < at + frame; ++i)
-            sum += static_cast<double>(samples[i]) * samples[i];
-        energy.push_back(sum / static_cast<double>(frame));
+    const std::vector<bool> sounding = soundingFrames(samples, sampleRate);
+    const auto first = std::find(sounding.begin(), sounding.end(), true);
+    if (first == sounding.end()) return 0.0;
+    const auto last = std::find(sounding.rbegin(), sounding.rend(), true).base();
+    return static_cast<double>(std::distance(first, last)) * kFrameSeconds;
+}
+
+double longestPause(const std::vector<float>& samples, int sampleRate) {
+    const std::vector<bool> sounding = soundingFrames(samples, sampleRate);
+    const auto first = std::find(sounding.begin(), sounding.end(), true);
+    if (first == sounding.end()) return 0.0;
+    const auto last = std::find(sounding.rbegin(), sounding.rend(), true).base();
+    std::ptrdiff_t longest = 0, run = 0;
+    for (auto it = first; it != last; ++it) {
+        run = *it ? 0 : run + 1;
+        longest = std::max(longest, run);
     }
-    const double loudest = *std::max_element(energy.begin(), energy.end());
-    if (loudest <= 0) return 0.0;
-    const double threshold = loudest * std::pow(10.0, -35.0 / 10.0);
-    const auto first = std::find_if(energy.begin(), energy.end(), [&](double e) { return e > threshold; });
-    const auto last = std::find_if(energy.rbegin(), energy.rend(), [&](double e) { return e > threshold; });
-    const auto frames = static_cast<double>(std::distance(first, last.base()));
-    return frames * static_cast<double>(frame) / sampleRate;
+    return static_cast<double>(longest) * kFrameSeconds;
 }
 
 } // namespace kk::assetgen

@@ -22,4 +22,7 @@ QString joinedPhonemes(const QString& separatedPhonemes);
 
 double soundingSeconds(const std::vector<float>& samples, int sampleRate);
 
+// The longest silence (by the same measure) between the first and the last sound, in seconds.
+double longestPause(const std::vector<float>& samples, int sampleRate);
+
 } // namespace kk::assetgen
