@@ -10,7 +10,7 @@ PKGS=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
   libsdl2-dev libespeak-ng-dev espeak-ng-data libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils imagemagick sox
+  xvfb xauth xdotool x11-utils imagemagick sox
   fonts-liberation fonts-dejavu-core fonts-noto-color-emoji
   curl ca-certificates
   # packaging checks and the sound server the tests and benchmarks start

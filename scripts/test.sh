@@ -2,6 +2,7 @@
 # Sets everything up, builds, and runs the whole test suite headless.
 #   scripts/test.sh          optimised build (build/release), warnings as errors
 #   scripts/test.sh asan     with AddressSanitizer and UndefinedBehaviorSanitizer (build/asan)
+# Each runs the suite headless, then the real-window tests under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
@@ -10,4 +11,7 @@ bash scripts/setup.sh
 cmake --preset "${preset/#release/ci}" >/dev/null
 cmake --build --preset "$preset"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-ctest --preset "$preset"
+ctest --preset "$preset" -LE window
+# Once more for what only real windows show: the tests labelled "window" read the screen back from
+# an X server of their own (Xvfb on a free display, no window manager) through Qt's X11 plugin.
+xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb ctest --preset "$preset" -L window

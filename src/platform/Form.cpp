@@ -227,10 +227,16 @@ void Form::show() {
     if (Forms::instance().ended()) return;
     load();
     if (!loaded_) return;
-    if (!window_->isVisible())
+    if (!window_->isVisible()) {
         window_->showFullScreenArea();
-    else
+        // On the screen before Form_Activate runs, which may block on a sound at once.
+        window_->present();
+    } else {
         window_->bringToTop();
+        // What lay under other windows is painted by the next Refresh, as the rest.
+        window_->invalidateAll();
+    }
+    if (!loaded_) return;
     Forms::instance().bringToFront(*this);
 }
 
@@ -256,7 +262,7 @@ void Form::closeRequested() {
 }
 
 void Form::refresh() {
-    if (loaded_ && window_->isVisible()) window_->repaintChanged();
+    if (loaded_ && window_->isVisible()) window_->present();
 }
 
 std::string Form::caption() {

@@ -5,12 +5,21 @@
 #include "platform/Forms.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace kk {
 
@@ -43,6 +52,53 @@ MouseArgs argsFor(const Control& c, const QMouseEvent& e, const Mapper& map, int
                      static_cast<float>(local.y())};
 }
 
+// How long a shown window is waited for. A window system shows a new window within milliseconds;
+// one that never does (minimised, on another desktop) must not hold the program.
+constexpr int kExposeWaitMs = 2000;
+
+bool isUserInput(QEvent::Type t) {
+    switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// While it lives, input events that are delivered anyway (posted ones: the window system's own
+// input stays queued while events are processed without user input) are held back, and posted
+// again in their order when it goes, ahead of anything posted meanwhile.
+class HeldInput final : public QObject {
+  public:
+    HeldInput() { QCoreApplication::instance()->installEventFilter(this); }
+    ~HeldInput() override {
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (auto& [receiver, event] : held_)
+            if (receiver) QCoreApplication::postEvent(receiver, event.release(), Qt::HighEventPriority);
+    }
+    HeldInput(const HeldInput&) = delete;
+    HeldInput& operator=(const HeldInput&) = delete;
+
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        if (!isUserInput(e->type())) return false;
+        held_.emplace_back(receiver, std::unique_ptr<QEvent>(e->clone()));
+        return true;
+    }
+
+  private:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
+};
+
 } // namespace
 
 FormWindow::FormWindow(Form& form) : form_(form) {
@@ -66,6 +122,7 @@ FormWindow::FormWindow(Form& form) : form_(form) {
 void FormWindow::showFullScreenArea() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) setGeometry(screen->availableGeometry());
+    gaveUpExpose_ = false;
     // With a window manager this maximises; without one the geometry above already fills the screen.
     showMaximized();
     bringToTop();
@@ -115,6 +172,38 @@ void FormWindow::invalidate(const QRectF& formTwips) {
 
 void FormWindow::repaintChanged() {
     if (!changed_.isEmpty()) repaint(changed_);
+}
+
+void FormWindow::invalidateAll() {
+    changed_ = QRegion(rect());
+}
+
+void FormWindow::present() {
+    if (!isVisible()) return;
+    waitUntilExposed();
+    // Painting a window hands its pixels to the window system at once (the backing store is
+    // flushed); one not shown yet keeps them for its first expose.
+    repaintChanged();
+}
+
+void FormWindow::waitUntilExposed() {
+    const QPointer<QWindow> handle = windowHandle();
+    if (handle == nullptr || handle->isExposed() || gaveUpExpose_) return;
+    // The headless platform shows nothing anywhere: there is nothing to wait for.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    // A window that has just been mapped is shown by the window system some time later (a window
+    // manager first frames and places it); until then whatever is painted is thrown away. Only the
+    // window system's own events are handled meanwhile: no timer and no input.
+    const HeldInput held;
+    const QPointer<FormWindow> self(this);
+    QElapsedTimer waited;
+    waited.start();
+    while (self && isVisible() && handle && !handle->isExposed() && waited.elapsed() < kExposeWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+        if (self && handle && !handle->isExposed()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // Waited for once: every Refresh of a glide on a window that is not shown must not wait again.
+    if (self && handle && !handle->isExposed()) gaveUpExpose_ = true;
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {

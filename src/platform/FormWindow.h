@@ -34,6 +34,14 @@ class FormWindow final : public QWidget {
     // the screen already). A full repaint of a large window costs milliseconds, which a glide of
     // 20 steps would add to its pauses; the parts that change are a small fraction of it.
     void repaintChanged();
+    // Puts what the form shows on the screen before the caller goes on: a handler that blocks next
+    // (a sound played to its end, a pause, a glide) leaves nothing else to draw it. A window just
+    // shown is waited for until the window system shows it (bounded; input that arrives meanwhile
+    // stays queued for the event loop, in its order), then the changed parts are painted and handed
+    // to the window system.
+    void present();
+    // The whole window is to be painted by the next present() (it was raised over other windows).
+    void invalidateAll();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +54,7 @@ class FormWindow final : public QWidget {
     bool event(QEvent* event) override;
 
   private:
+    void waitUntilExposed();
     [[nodiscard]] Control* hit(QPointF devicePos) const;
     void activateFromUser();
     Form& form_;
@@ -56,7 +65,8 @@ class FormWindow final : public QWidget {
     QPointF dragGrab_;    // the pointer's offset inside the dragged control at the press
     QPointF dragPointer_; // the pointer now, form twips
     bool afterDoubleClick_ = false;
-    QRegion changed_; // device pixels, painted by the next paint event
+    QRegion changed_;           // device pixels, painted by the next paint event
+    bool gaveUpExpose_ = false; // shown, but the window system did not show it in time
 };
 
 } // namespace kk

@@ -74,7 +74,12 @@ void GameTest::clickAt(Form& form, QPointF formTwips) {
 void GameTest::doubleClick(Control& c) {
     Form& form = c.form();
     const QPoint p = devicePoint(form, c.rectInForm().center());
-    QTest::mouseDClick(form.window(), Qt::LeftButton, Qt::NoModifier, p);
+    // What a widget receives of a double click: a press and a release, then the second press as
+    // a double-click event, and its release. A handler on the way may unload the form.
+    QTest::mousePress(form.window(), Qt::LeftButton, Qt::NoModifier, p);
+    if (form.window() != nullptr) QTest::mouseRelease(form.window(), Qt::LeftButton, Qt::NoModifier, p);
+    if (form.window() != nullptr) QTest::mouseDClick(form.window(), Qt::LeftButton, Qt::NoModifier, p);
+    if (form.window() != nullptr) QTest::mouseRelease(form.window(), Qt::LeftButton, Qt::NoModifier, p);
     processEvents();
 }
 

@@ -24,6 +24,7 @@ class GameTest : public ::testing::Test {
     // Input, delivered to the window of the form in front unless a form is named.
     void click(Control& c, QPointF offsetTwips = {-1, -1});
     void clickAt(Form& form, QPointF formTwips);
+    // Press, release, double-click press, release, as Qt delivers a double click.
     void doubleClick(Control& c);
     void press(Form& form, QPointF formTwips);
     void release(Form& form, QPointF formTwips);
