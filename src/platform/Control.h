@@ -10,12 +10,28 @@
 #include <QImage>
 #include <QPainter>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace kk {
 
 class Form;
+class Control;
+
+// A reference to a control that reads as none once the control is gone (its form unloaded): what
+// the window remembers between a press and its release, or during a drag.
+class ControlRef {
+  public:
+    ControlRef() = default;
+    ControlRef(Control* c); // NOLINT(google-explicit-constructor): stands in for the pointer
+    [[nodiscard]] Control* get() const { return alive_.expired() ? nullptr : control_; }
+    [[nodiscard]] bool operator==(const Control* c) const { return get() == c; }
+
+  private:
+    Control* control_ = nullptr;
+    std::weak_ptr<const bool> alive_;
+};
 
 class Control {
   public:
@@ -113,6 +129,8 @@ class Control {
 
   private:
     friend class Form;
+    friend class ControlRef;
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true); // for ControlRef
     Form& form_;
     std::string name_;
     int index_;
@@ -130,6 +148,10 @@ class Control {
     QRectF paintedInForm_;
     float paintedOutline_ = 0;
 };
+
+inline ControlRef::ControlRef(Control* c) : control_(c) {
+    if (c != nullptr) alive_ = c->alive_;
+}
 
 // Shared drawing helpers.
 // Draws the picture scaled to `target`; enlarged, from its denser copy where it has one (by

@@ -1,6 +1,7 @@
 #include "platform/FormWindow.h"
 
 #include "platform/Control.h"
+#include "platform/EndSignals.h"
 #include "platform/Form.h"
 #include "platform/Forms.h"
 
@@ -15,9 +16,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
-#include <chrono>
 #include <memory>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -151,8 +150,9 @@ void FormWindow::beginDrag(Control& c) {
 }
 
 QRectF FormWindow::dragOutline() const {
-    if (dragged_ == nullptr) return {};
-    return {dragPointer_ - dragGrab_, QSizeF(dragged_->width(), dragged_->height())};
+    const Control* c = dragged();
+    if (c == nullptr) return {};
+    return {dragPointer_ - dragGrab_, QSizeF(c->width(), c->height())};
 }
 
 void FormWindow::moveDragOutline(QPointF pointerTwips) {
@@ -200,7 +200,8 @@ void FormWindow::waitUntilExposed() {
     waited.start();
     while (self && isVisible() && handle && !handle->isExposed() && waited.elapsed() < kExposeWaitMs) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
-        if (self && handle && !handle->isExposed()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // An end signal ends the program from here, as from any other wait of the game.
+        if (self && handle && !handle->isExposed() && waitForEndSignal(1)) endFromWait();
     }
     // Waited for once: every Refresh of a glide on a window that is not shown must not wait again.
     if (self && handle && !handle->isExposed()) gaveUpExpose_ = true;
@@ -209,7 +210,7 @@ void FormWindow::waitUntilExposed() {
 void FormWindow::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     form_.paint(p, mapper(), QRectF(event->rect()));
-    if (dragged_ != nullptr) {
+    if (dragged() != nullptr) {
         // The outline of the dragged control: a dark dotted frame two pixels wide.
         const double w = std::max(2.0, 2 * mapper().scale);
         QPen pen(QColor(40, 40, 40), w, Qt::DotLine);
@@ -228,32 +229,35 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
         if (c->kind() == ControlKind::TextBox) c->resized();
 }
 
+bool FormWindow::live() const {
+    return form_.isLoaded() && form_.window() == this;
+}
+
 Control* FormWindow::hit(QPointF devicePos) const {
     return form_.controlAt(mapper().toTwips(devicePos));
 }
 
 void FormWindow::activateFromUser() {
     auto& forms = Forms::instance();
-    if (forms.active() != &form_ && form_.isLoaded()) forms.bringToFront(form_);
+    if (forms.active() != &form_ && live()) forms.bringToFront(form_);
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {
     activateFromUser();
-    if (!form_.isLoaded()) return;
+    if (!live()) return;
     Control* c = hit(e->position());
     pressed_ = c;
     pressTwips_ = mapper().toTwips(e->position());
-    if (dragged_ != nullptr) return; // a second button during a drag
+    if (dragged() != nullptr) return; // a second button during a drag
     if (c == nullptr || !c->enabled()) return;
     form_.raiseMouseDown(*c, argsFor(*c, *e, mapper(), buttonOf(e->button())));
     if (c->kind() == ControlKind::Button) update();
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
-    if (!form_.isLoaded()) return;
-    if (dragged_ != nullptr) {
+    if (!live()) return;
+    if (Control* source = dragged()) {
         // The drag ends here: DragDrop on what lies under the pointer, and no MouseUp or Click.
-        Control* source = dragged_;
         invalidate(dragOutline());
         dragged_ = nullptr;
         pressed_ = nullptr;
@@ -266,14 +270,14 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
         }
         return;
     }
-    Control* c = pressed_;
+    Control* c = pressed();
     pressed_ = nullptr;
     const bool afterDouble = afterDoubleClick_;
     afterDoubleClick_ = false;
     if (c == nullptr || !c->enabled()) return;
     const bool button = c->kind() == ControlKind::Button;
     form_.raiseMouseUp(*c, argsFor(*c, *e, mapper(), buttonOf(e->button())));
-    if (!form_.isLoaded()) return; // a handler may have unloaded the form
+    if (!live()) return; // a handler may have unloaded the form
     if (button) update();
     // A click is a press and a release on the same control (buttons: left button only).
     if (!afterDouble && e->button() == Qt::LeftButton && hit(e->position()) == c && c->shown())
@@ -281,7 +285,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (!form_.isLoaded()) return;
+    if (!live()) return;
     Control* c = hit(e->position());
     pressed_ = c;
     if (c == nullptr || !c->enabled()) return;
@@ -290,16 +294,16 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) {
     if (c->kind() == ControlKind::Button) return;
     afterDoubleClick_ = true;
     form_.raiseMouseDown(*c, argsFor(*c, *e, mapper(), buttonOf(e->button())));
-    if (form_.isLoaded() && e->button() == Qt::LeftButton) form_.raiseDblClick(*c);
+    if (live() && e->button() == Qt::LeftButton) form_.raiseDblClick(*c);
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* e) {
-    if (!form_.isLoaded()) return;
-    if (dragged_ != nullptr) {
+    if (!live()) return;
+    if (dragged() != nullptr) {
         moveDragOutline(mapper().toTwips(e->position()));
         return;
     }
-    Control* c = pressed_ != nullptr ? pressed_ : hit(e->position());
+    Control* c = pressed() != nullptr ? pressed() : hit(e->position());
     if (c == nullptr || !c->enabled()) return;
     int button = 0;
     if (e->buttons() & Qt::LeftButton) button |= 1;
@@ -310,7 +314,7 @@ void FormWindow::mouseMoveEvent(QMouseEvent* e) {
 void FormWindow::closeEvent(QCloseEvent* e) {
     // The form decides; its unload destroys this window.
     e->ignore();
-    form_.closeRequested();
+    if (live()) form_.closeRequested();
 }
 
 bool FormWindow::event(QEvent* e) {

@@ -2,6 +2,7 @@
 // The one widget of a loaded form: paints the control tree scaled into the window and does its own
 // hit testing, so that stacking, see-through pixels and scaling follow the form's rules.
 
+#include "platform/Control.h"
 #include "platform/Mapper.h"
 
 #include <QRegion>
@@ -21,11 +22,11 @@ class FormWindow final : public QWidget {
     // Fills the screen it is on: maximised with a window manager, the available geometry without.
     void showFullScreenArea();
     void bringToTop();
-    [[nodiscard]] Control* pressed() const { return pressed_; }
+    [[nodiscard]] Control* pressed() const { return pressed_.get(); }
     void forget(const Control* c);
     // A manual drag of this control from the last press until the button is released.
     void beginDrag(Control& c);
-    [[nodiscard]] Control* dragged() const { return dragged_; }
+    [[nodiscard]] Control* dragged() const { return dragged_.get(); }
     // Where the drag outline stands now (form twips; empty when no drag goes on).
     [[nodiscard]] QRectF dragOutline() const;
     // Schedules a repaint of this part of the form (twips).
@@ -56,12 +57,17 @@ class FormWindow final : public QWidget {
   private:
     void waitUntilExposed();
     [[nodiscard]] Control* hit(QPointF devicePos) const;
+    // This window still belongs to a loaded form: one left from before an unload (Qt deletes it
+    // later) handles no more input, whether or not the form has been loaded again meanwhile.
+    [[nodiscard]] bool live() const;
     void activateFromUser();
     Form& form_;
     void moveDragOutline(QPointF pointerTwips);
-    Control* pressed_ = nullptr;
+    // Read as none once the control is gone: a handler may unload the form between a press and
+    // its release, and load it again with new controls.
+    ControlRef pressed_;
     QPointF pressTwips_; // the pointer at the last press, form twips
-    Control* dragged_ = nullptr;
+    ControlRef dragged_;
     QPointF dragGrab_;    // the pointer's offset inside the dragged control at the press
     QPointF dragPointer_; // the pointer now, form twips
     bool afterDoubleClick_ = false;
