@@ -65,7 +65,7 @@ TEST_F(Chooser, AVariantButtonPressedDuringTheTuneActsWhenTheTuneHasEnded) {
     while (tune < calls.size() && calls[tune].path != kChooserTune)
         ++tune;
     ASSERT_LT(tune, calls.size());
-    const std::int64_t tuneEnd = calls[tune].atMs + playedLengthMs(kChooserTune);
+    const std::int64_t tuneEnd = calls[tune].atMs + lengthMs(kChooserTune);
     for (std::size_t k = tune + 1; k < calls.size(); ++k)
         EXPECT_GE(calls[k].atMs, tuneEnd) << calls[k].path;
 }

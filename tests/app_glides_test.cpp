@@ -3,7 +3,7 @@
 #include "app/Glides.h"
 #include "platform/Forms.h"
 #include "platform/controls/Image.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -22,42 +22,6 @@ struct GlideForm final : Form {
                                        "glide layout")) {}
 };
 
-class PaintCounter final : public QObject {
-  public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
-// The virtual clock, with a look at the mover and at the repaints whenever the glide pauses.
-class WatchingClock final : public Clock {
-  public:
-    explicit WatchingClock(VirtualClock& inner) : inner_(inner) {}
-    struct Pause {
-        int ms;
-        QPointF at;
-        int paints;
-    };
-    std::vector<Pause> pauses;
-    const Control* watched = nullptr;
-    const PaintCounter* counter = nullptr;
-
-    [[nodiscard]] std::int64_t nowMs() const override { return inner_.nowMs(); }
-    void sleep(int ms) override {
-        pauses.push_back({ms, QPointF(watched->left(), watched->top()), counter->paints});
-        inner_.sleep(ms);
-    }
-    TimerId startTimer(int intervalMs, std::function<void()> tick) override {
-        return inner_.startTimer(intervalMs, std::move(tick));
-    }
-    void stopTimer(TimerId id) override { inner_.stopTimer(id); }
-
-  private:
-    VirtualClock& inner_;
-};
-
 class Glides : public GameTest {
   protected:
     void SetUp() override {
@@ -65,8 +29,10 @@ class Glides : public GameTest {
         form().show();
         processEvents();
         form().window()->installEventFilter(&counter);
-        watching.watched = &mover();
-        watching.counter = &counter;
+        // A look at the mover and at the repaints whenever the glide pauses.
+        watching.onSleep = [this, watched = &mover()](int ms) {
+            pauses.push_back({ms, QPointF(watched->left(), watched->top()), counter.paints});
+        };
         setClock(&watching);
     }
     GlideForm& form() { return Forms::instance().get<GlideForm>("frmGLIDE"); }
@@ -76,10 +42,10 @@ class Glides : public GameTest {
     // 20 pauses of `ms`, each after a repaint, with the mover on the straight line from `from` to
     // `to` at step k of 20; the glide ends on `to`.
     void expectSteps(QPointF from, QPointF to, int ms) {
-        ASSERT_EQ(watching.pauses.size(), 20U);
+        ASSERT_EQ(pauses.size(), 20U);
         for (std::size_t k = 0; k < 20; ++k) {
             SCOPED_TRACE("step " + std::to_string(k + 1));
-            const auto& p = watching.pauses[k];
+            const auto& p = pauses[k];
             EXPECT_EQ(p.ms, ms);
             EXPECT_EQ(p.paints, static_cast<int>(k + 1)) << "the screen is repainted before each pause";
             const QPointF expected = from + (to - from) * (static_cast<double>(k + 1) / 20.0);
@@ -91,6 +57,12 @@ class Glides : public GameTest {
         EXPECT_EQ(clock.sleptMs(), 20 * ms);
     }
 
+    struct Pause {
+        int ms;
+        QPointF at;
+        int paints;
+    };
+    std::vector<Pause> pauses;
     PaintCounter counter;
     WatchingClock watching{clock};
 };
@@ -108,7 +80,7 @@ TEST_P(GlideSteps, SlowAndFastMoveInTwentyStepsFromTheStartPoint) {
     for (const bool slow : {true, false}) {
         SCOPED_TRACE(slow ? "GlideSlow" : "GlideFast");
         mover().move(9000, 8000); // it stands elsewhere: the glide first puts it on the start point
-        watching.pauses.clear();
+        pauses.clear();
         counter.paints = 0;
         clock.resetSlept();
         if (slow)
@@ -132,7 +104,7 @@ TEST_F(Glides, ADifferenceOutsideSixteenBitsIsReportedNotWrapped) {
     EXPECT_THROW(GlideFast(mover(), -32768, 0, 1, 0, form()), std::overflow_error);
     EXPECT_THROW(GlideSlow(mover(), 0, 32767, 0, -2, form()), std::overflow_error);
     EXPECT_EQ(mover().left(), 300.0F) << "nothing moved";
-    EXPECT_TRUE(watching.pauses.empty());
+    EXPECT_TRUE(pauses.empty());
 }
 
 TEST_F(Glides, OntoHidesTheTargetAndMovesTheMoverOntoItsPlace) {

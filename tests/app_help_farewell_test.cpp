@@ -96,7 +96,7 @@ TEST_F(Farewell, TuneOverTheStartPageThenTheWavingDogThenTheEnd) {
     EXPECT_EQ(sound.calls()[0].flags, 2);
     EXPECT_EQ(witness.fronts[0], &start) << "the tune plays while the start page is still on screen";
     const std::int64_t shownAt = clock.nowMs();
-    EXPECT_EQ(shownAt - pressedAt, playedLengthMs(kFarewellTune)) << "the tune is played to its end first";
+    EXPECT_EQ(shownAt - pressedAt, lengthMs(kFarewellTune)) << "the tune is played to its end first";
 
     FrmEINDE& farewell = frmEINDE();
     EXPECT_EQ(front(), &farewell);

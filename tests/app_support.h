@@ -6,12 +6,11 @@
 #include "app/frmOPSTART.h"
 #include "app/frmSTART0001.h"
 #include "platform/Forms.h"
-#include "platform/GamePath.h"
 #include "platform/Sound.h"
-#include "platform/SoundCache.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/TextBox.h"
 #include "support/GameTest.h"
+#include "support/Heard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -41,13 +40,21 @@ class WitnessPlayer final : public SoundPlayer {
     RecordingSoundPlayer& inner_;
 };
 
-// How long a sound played to its end holds the handler (0 for a file that is missing).
-inline std::int64_t playedLengthMs(const std::string& path) {
-    static SoundCache cache;
-    const auto file = resolveGamePath(path);
-    if (!file) return 0;
-    const auto entry = cache.load(*file);
-    return entry.sound ? entry.sound->durationMs() : 0;
+// Sends the text one character (or surrogate pair) a key, press and release, as a keyboard with an
+// input method would (the test library's own typing knows only ASCII), each key to the widget that
+// `target` names then; stops where it names none.
+inline void sendKeys(const QString& text, const std::function<QWidget*()>& target) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QWidget* to = target();
+        if (to == nullptr) return;
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString key = text.mid(i, n);
+        i += n - 1;
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(to, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(to, &release);
+    }
 }
 
 inline constexpr const char* kChooserTune = "geluiden\\tune1.wav";
@@ -71,15 +78,7 @@ class AppTest : public GameTest {
     void typeText(Form& form, const QString& text) {
         QWidget* focus = QApplication::focusWidget();
         QWidget* target = focus != nullptr && focus->window() == form.window() ? focus : form.window();
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-            const QString key = text.mid(i, n);
-            i += n - 1;
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
-            QApplication::sendEvent(target, &press);
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, key);
-            QApplication::sendEvent(target, &release);
-        }
+        sendKeys(text, [target] { return target; });
         processEvents();
     }
     void enterName(const QString& name) {

@@ -5,6 +5,7 @@
 #include "app/SharedState.h"
 #include "app/frmOPSTART.h"
 #include "app/frmSTART0001.h"
+#include "app_support.h"
 #include "platform/DefaultSound.h"
 #include "platform/Forms.h"
 #include "platform/SilentAudioOutput.h"
@@ -303,17 +304,7 @@ constexpr qsizetype kBoxLimit = 1000;
 // Typed one key at a time into whatever has the focus, as a keyboard (or a child leaning on it)
 // sends it.
 void typeKeys(const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        QWidget* target = QApplication::focusWidget();
-        if (target == nullptr) return;
-        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString key = text.mid(i, n);
-        i += n - 1;
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, key);
-        QApplication::sendEvent(target, &release);
-    }
+    sendKeys(text, [] { return QApplication::focusWidget(); });
 }
 
 struct LongName {

@@ -5,10 +5,8 @@
 #include "exercises/sheet02/frmOPGAVE0002x.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
-#include "platform/GamePath.h"
-#include "platform/SoundCache.h"
 #include "platform/controls/Label.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 #include <algorithm>
 #include <array>
@@ -17,46 +15,6 @@
 
 namespace kk::test {
 namespace {
-
-struct Heard {
-    std::string path;
-    int flags;
-    std::int64_t atMs;
-    bool operator==(const Heard&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Heard& h) {
-    return os << h.path << " flags " << h.flags << " at " << h.atMs;
-}
-
-// How long a sound played to its end holds the handler (0 for a file that is missing).
-std::int64_t lengthMs(const std::string& path) {
-    static SoundCache cache;
-    const auto file = resolveGamePath(path);
-    if (!file) return 0;
-    const auto entry = cache.load(*file);
-    return entry.sound ? entry.sound->durationMs() : 0;
-}
-
-// The virtual clock, with a look at the screen at every pause.
-class WatchingClock final : public Clock {
-  public:
-    explicit WatchingClock(VirtualClock& inner) : inner_(inner) {}
-    std::function<void(int)> onSleep;
-
-    [[nodiscard]] std::int64_t nowMs() const override { return inner_.nowMs(); }
-    void sleep(int ms) override {
-        if (onSleep) onSleep(ms);
-        inner_.sleep(ms);
-    }
-    TimerId startTimer(int intervalMs, std::function<void()> tick) override {
-        return inner_.startTimer(intervalMs, std::move(tick));
-    }
-    void stopTimer(TimerId id) override { inner_.stopTimer(id); }
-
-  private:
-    VirtualClock& inner_;
-};
 
 const std::string kPhase1 = "geluiden\\op0001c.wav";
 const std::string kPhase2 = "geluiden\\op0001d.wav";
@@ -80,14 +38,10 @@ const std::array<QRectF, 5> kTuin = {{{1065, 855, 1380, 1365},
                                       {6915, 3000, 1410, 1380},
                                       {7380, 4980, 3810, 1770}}};
 
-class Sheet2Beach : public GameTest {
+class Sheet2Beach : public ScreenTest {
   protected:
     void SetUp() override {
-        GameTest::SetUp();
-        frmSTART0001().show();
-        processEvents();
-        idle(500);
-        sound.clear();
+        ScreenTest::SetUp();
         setClock(&watching_);
         watching_.onSleep = [this](int ms) {
             Form& f = frmOPGAVE0002x();
@@ -101,24 +55,8 @@ class Sheet2Beach : public GameTest {
         return screen();
     }
 
-    std::vector<Heard> heard() {
-        std::vector<Heard> out;
-        for (std::size_t i = seen_; i < sound.calls().size(); ++i) {
-            const auto& c = sound.calls()[i];
-            out.push_back({c.path, c.flags, c.atMs});
-        }
-        seen_ = sound.calls().size();
-        return out;
-    }
-    void forget() { seen_ = sound.calls().size(); }
-
     // The instruction labels shown: 0, 1 or none.
-    static std::vector<int> labels() {
-        std::vector<int> out;
-        for (int k = 0; k < 2; ++k)
-            if (screen().control("lblOPGAVE", k).visible()) out.push_back(k);
-        return out;
-    }
+    static std::vector<int> labels() { return shownOf(screen(), "lblOPGAVE", 2); }
     // How many dots are shown, checking that they are dots 0 to n - 1.
     static int dots() {
         int n = 0;
@@ -176,8 +114,6 @@ class Sheet2Beach : public GameTest {
         }
     };
     std::vector<Pause> pauses;
-    WatchingClock watching_{clock};
-    std::size_t seen_ = 0;
 };
 
 TEST_F(Sheet2Beach, RoadFromTheFirstInstructionToTheDoneSound) {

@@ -5,9 +5,7 @@
 #include "exercises/sheet02/frmOPGAVE0002.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
-#include "platform/GamePath.h"
-#include "platform/SoundCache.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -18,55 +16,6 @@
 
 namespace kk::test {
 namespace {
-
-struct Heard {
-    std::string path;
-    int flags;
-    std::int64_t atMs;
-    bool operator==(const Heard&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Heard& h) {
-    return os << h.path << " flags " << h.flags << " at " << h.atMs;
-}
-
-// How long a sound played to its end holds the handler (0 for a file that is missing).
-std::int64_t lengthMs(const std::string& path) {
-    static SoundCache cache;
-    const auto file = resolveGamePath(path);
-    if (!file) return 0;
-    const auto entry = cache.load(*file);
-    return entry.sound ? entry.sound->durationMs() : 0;
-}
-
-// The virtual clock, with a look at the screen at every pause.
-class WatchingClock final : public Clock {
-  public:
-    explicit WatchingClock(VirtualClock& inner) : inner_(inner) {}
-    std::function<void(int)> onSleep;
-
-    [[nodiscard]] std::int64_t nowMs() const override { return inner_.nowMs(); }
-    void sleep(int ms) override {
-        if (onSleep) onSleep(ms);
-        inner_.sleep(ms);
-    }
-    TimerId startTimer(int intervalMs, std::function<void()> tick) override {
-        return inner_.startTimer(intervalMs, std::move(tick));
-    }
-    void stopTimer(TimerId id) override { inner_.stopTimer(id); }
-
-  private:
-    VirtualClock& inner_;
-};
-
-class PaintCounter final : public QObject {
-  public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 const std::string kPhase1 = "geluiden\\op0001.wav";
 const std::string kPhase2 = "geluiden\\op0001b.wav";
@@ -92,14 +41,10 @@ constexpr std::array<WalkEnd, 7> kWalkEnds = {{
 
 const QPointF kMascotHome(4965, 6060);
 
-class Playground : public GameTest {
+class Playground : public ScreenTest {
   protected:
     void SetUp() override {
-        GameTest::SetUp();
-        frmSTART0001().show();
-        processEvents();
-        idle(500);
-        sound.clear();
+        ScreenTest::SetUp();
         setClock(&watching_);
         watching_.onSleep = [this](int ms) {
             Form& f = frmOPGAVE0002();
@@ -115,17 +60,6 @@ class Playground : public GameTest {
         return f;
     }
 
-    std::vector<Heard> heard() {
-        std::vector<Heard> out;
-        for (std::size_t i = seen_; i < sound.calls().size(); ++i) {
-            const auto& c = sound.calls()[i];
-            out.push_back({c.path, c.flags, c.atMs});
-        }
-        seen_ = sound.calls().size();
-        return out;
-    }
-    void forget() { seen_ = sound.calls().size(); }
-
     static QPointF mascotAt() {
         Control& c = frmOPGAVE0002().control("imgTOB");
         return {c.left(), c.top()};
@@ -136,23 +70,9 @@ class Playground : public GameTest {
             if (f.control("Shape1", k).visible()) ++n;
         return n;
     }
-    static std::vector<int> labelsShown(Form& f) {
-        std::vector<int> out;
-        for (int k = 0; k < 2; ++k)
-            if (f.control("lblOPGAVE", k).visible()) out.push_back(k);
-        return out;
-    }
+    static std::vector<int> labelsShown(Form& f) { return shownOf(f, "lblOPGAVE", 2); }
     // A point of the scene (twips in image1) as a point of the form.
     static QPointF inScene(QPointF p) { return frmOPGAVE0002().control("image1").rectInForm().topLeft() + p; }
-
-    // A point of a transparent picture that is not see-through (clicks elsewhere pass through it).
-    static QPointF solidPointOf(Control& c) {
-        for (float y = 60; y < c.height(); y += 60)
-            for (float x = 60; x < c.width(); x += 60)
-                if (c.takesClickAt(QPointF(x, y))) return c.rectInForm().topLeft() + QPointF(x, y);
-        ADD_FAILURE() << c.displayName() << " has no visible pixel";
-        return c.rectInForm().center();
-    }
 
     void findAllThings(Form& f) {
         for (int i = 0; i < 5; ++i)
@@ -165,9 +85,7 @@ class Playground : public GameTest {
         int paintsBefore;
     };
     std::vector<Pause> pauses;
-    WatchingClock watching_{clock};
     PaintCounter paints_;
-    std::size_t seen_ = 0;
 };
 
 bool near(QPointF a, QPointF b) {

@@ -5,10 +5,8 @@
 #include "exercises/sheet04/frmOPGAVE0004x.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
-#include "platform/GamePath.h"
-#include "platform/SoundCache.h"
 #include "platform/controls/Label.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 #include <array>
 #include <cstdio>
@@ -17,46 +15,6 @@
 
 namespace kk::test {
 namespace {
-
-struct Heard {
-    std::string path;
-    int flags;
-    std::int64_t atMs;
-    bool operator==(const Heard&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Heard& h) {
-    return os << h.path << " flags " << h.flags << " at " << h.atMs;
-}
-
-// How long a sound played to its end holds the handler (0 for a file that is missing).
-std::int64_t lengthMs(const std::string& path) {
-    static SoundCache cache;
-    const auto file = resolveGamePath(path);
-    if (!file) return 0;
-    const auto entry = cache.load(*file);
-    return entry.sound ? entry.sound->durationMs() : 0;
-}
-
-// The virtual clock, with a look at the screen at every pause.
-class WatchingClock final : public Clock {
-  public:
-    explicit WatchingClock(VirtualClock& inner) : inner_(inner) {}
-    std::function<void(int)> onSleep;
-
-    [[nodiscard]] std::int64_t nowMs() const override { return inner_.nowMs(); }
-    void sleep(int ms) override {
-        if (onSleep) onSleep(ms);
-        inner_.sleep(ms);
-    }
-    TimerId startTimer(int intervalMs, std::function<void()> tick) override {
-        return inner_.startTimer(intervalMs, std::move(tick));
-    }
-    void stopTimer(TimerId id) override { inner_.stopTimer(id); }
-
-  private:
-    VirtualClock& inner_;
-};
 
 std::string prompt(int k) {
     char name[32];
@@ -86,14 +44,10 @@ const std::array<QPointF, 16> kStarts = {{{12000, 3382.5},
                                           {4980, 9000},
                                           {5085, 9000}}};
 
-class Sheet4Poses : public GameTest {
+class Sheet4Poses : public ScreenTest {
   protected:
     void SetUp() override {
-        GameTest::SetUp();
-        frmSTART0001().show();
-        processEvents();
-        idle(500);
-        sound.clear();
+        ScreenTest::SetUp();
         setClock(&watching_);
         watching_.onSleep = [this](int ms) {
             if (!screen().isLoaded() || gStep > 15) return;
@@ -109,23 +63,7 @@ class Sheet4Poses : public GameTest {
         return screen();
     }
 
-    std::vector<Heard> heard() {
-        std::vector<Heard> out;
-        for (std::size_t i = seen_; i < sound.calls().size(); ++i) {
-            const auto& c = sound.calls()[i];
-            out.push_back({c.path, c.flags, c.atMs});
-        }
-        seen_ = sound.calls().size();
-        return out;
-    }
-    void forget() { seen_ = sound.calls().size(); }
-
-    static std::vector<int> dotsShown() {
-        std::vector<int> out;
-        for (int k = 0; k < 16; ++k)
-            if (screen().control("Shape1", k).visible()) out.push_back(k);
-        return out;
-    }
+    static std::vector<int> dotsShown() { return shownOf(screen(), "Shape1", 16); }
     static std::vector<int> upTo(int n) {
         std::vector<int> out;
         for (int k = 0; k < n; ++k)
@@ -150,8 +88,6 @@ class Sheet4Poses : public GameTest {
         }
     };
     std::vector<Pause> pauses;
-    WatchingClock watching_{clock};
-    std::size_t seen_ = 0;
 };
 
 TEST_F(Sheet4Poses, SetUpHidesTheFiguresAtTheirEdgesAndLaysTheHitAreasOverTheDrawings) {

@@ -6,12 +6,10 @@
 #include "exercises/sheet04/frmOPGAVE0004y.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
-#include "platform/GamePath.h"
-#include "platform/SoundCache.h"
 #include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Shape.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -21,92 +19,15 @@
 namespace kk::test {
 namespace {
 
-struct Heard {
-    std::string path;
-    int flags;
-    std::int64_t atMs;
-    bool operator==(const Heard&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Heard& h) {
-    return os << h.path << " flags " << h.flags << " at " << h.atMs;
-}
-
-// How long a sound played to its end holds the handler (0 for a file that is missing).
-std::int64_t lengthMs(const std::string& path) {
-    static SoundCache cache;
-    const auto file = resolveGamePath(path);
-    if (!file) return 0;
-    const auto entry = cache.load(*file);
-    return entry.sound ? entry.sound->durationMs() : 0;
-}
-
-// The virtual clock, with a look at the screen at every pause: where the mascots stand and how
-// often the screen has been painted by then.
-class WatchingClock final : public Clock {
-  public:
-    explicit WatchingClock(VirtualClock& inner) : inner_(inner) {}
-    std::function<void(int)> onSleep;
-
-    [[nodiscard]] std::int64_t nowMs() const override { return inner_.nowMs(); }
-    void sleep(int ms) override {
-        if (onSleep) onSleep(ms);
-        inner_.sleep(ms);
-    }
-    TimerId startTimer(int intervalMs, std::function<void()> tick) override {
-        return inner_.startTimer(intervalMs, std::move(tick));
-    }
-    void stopTimer(TimerId id) override { inner_.stopTimer(id); }
-
-  private:
-    VirtualClock& inner_;
-};
-
-class PaintCounter final : public QObject {
-  public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
-class Sheet4 : public GameTest {
+class Sheet4 : public ScreenTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        frmSTART0001().show();
-        // The window system activates the chooser, and its tune ends, before the child can pick
-        // a variant.
-        processEvents();
-        idle(500);
-        sound.clear();
-    }
-
-    // The sounds heard since the last call.
-    std::vector<Heard> heard() {
-        std::vector<Heard> out;
-        for (std::size_t i = seen_; i < sound.calls().size(); ++i) {
-            const auto& c = sound.calls()[i];
-            out.push_back({c.path, c.flags, c.atMs});
-        }
-        seen_ = sound.calls().size();
-        return out;
-    }
-    void forget() { seen_ = sound.calls().size(); }
-
     static std::vector<std::string> visibleLabels(Form& f, int count) {
         std::vector<std::string> out;
         for (int k = 0; k < count; ++k)
             if (f.label("Label1", k).visible()) out.push_back("Label1(" + std::to_string(k) + ")");
         return out;
     }
-    static std::vector<int> visibleMarks(Form& f) {
-        std::vector<int> out;
-        for (int k = 0; k < 4; ++k)
-            if (f.shape("shpANTWOORD", k).visible()) out.push_back(k);
-        return out;
-    }
+    static std::vector<int> visibleMarks(Form& f) { return shownOf(f, "shpANTWOORD", 4); }
     static QRectF rowFrame() {
         Control& s = frmOPGAVE0004().shape("Shape2");
         return {s.left(), s.top(), s.width(), s.height()};
@@ -116,17 +37,6 @@ class Sheet4 : public GameTest {
         return {c.left(), c.top()};
     }
     void clickAnswer(Form& f, int index) { click(f.label("lblANTWOORD", index)); }
-
-    // A point of the finish picture that is not see-through (clicks elsewhere pass through it).
-    static QPointF solidPointOf(Control& c) {
-        for (float y = 60; y < c.height(); y += 60)
-            for (float x = 60; x < c.width(); x += 60)
-                if (c.takesClickAt(QPointF(x, y))) return c.rectInForm().topLeft() + QPointF(x, y);
-        ADD_FAILURE() << c.displayName() << " has no visible pixel";
-        return c.rectInForm().center();
-    }
-
-    std::size_t seen_ = 0;
 };
 
 const std::string kWrong = "geluiden\\kikker.wav";
@@ -298,7 +208,6 @@ class Sheet4Balls : public Sheet4 {
         return out;
     }
     std::vector<Pause> pauses;
-    WatchingClock watching_{clock};
     PaintCounter paints_;
 };
 

@@ -8,7 +8,7 @@
 #include "recognition/frmOPGAVE0007xxx.h"
 #include "recognition/frmOPGAVE0007yyy.h"
 #include "recognition/frmOPGAVE0007zzz.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 #include <array>
 #include <functional>
@@ -16,17 +16,6 @@
 
 namespace kk::test {
 namespace {
-
-struct Heard {
-    std::string path;
-    int flags;
-    std::int64_t atMs;
-    bool operator==(const Heard&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Heard& h) {
-    return os << h.path << " flags " << h.flags << " at " << h.atMs;
-}
 
 struct Screen {
     const char* form;
@@ -78,16 +67,8 @@ const std::string kChoosing = "geluiden\\opk01.wav";
 // 20 glide steps of 80 ms and 21 narrowing steps of 50 ms.
 constexpr std::int64_t kFindMs = 20 * 80 + 21 * 50;
 
-class Suitcases : public GameTest, public ::testing::WithParamInterface<Screen> {
+class Suitcases : public ScreenTest, public ::testing::WithParamInterface<Screen> {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        frmSTART0001().show();
-        processEvents();
-        idle(500);
-        sound.clear();
-    }
-
     Form& open() {
         Form& f = GetParam().open();
         f.show();
@@ -97,15 +78,6 @@ class Suitcases : public GameTest, public ::testing::WithParamInterface<Screen> 
     SuitcaseGame& game() { return GetParam().game(); }
     [[nodiscard]] bool hasTarget() const { return GetParam().targets[0][0] != '\0'; }
 
-    std::vector<Heard> heard() {
-        std::vector<Heard> out;
-        for (std::size_t i = seen_; i < sound.calls().size(); ++i) {
-            const auto& c = sound.calls()[i];
-            out.push_back({c.path, c.flags, c.atMs});
-        }
-        seen_ = sound.calls().size();
-        return out;
-    }
     static int visibleDots(Form& f) {
         int n = 0;
         for (int k = 0; k < 4; ++k)
@@ -118,8 +90,6 @@ class Suitcases : public GameTest, public ::testing::WithParamInterface<Screen> 
         click(f.control("Image" + std::to_string(group + 1), index));
     }
     void clickExample(Form& f, int example) { click(f.control("imgVB", example)); }
-
-    std::size_t seen_ = 0;
 };
 
 TEST_P(Suitcases, RoadFromTheFirstInstructionToTheDoneSound) {

@@ -7,12 +7,10 @@
 #include "exercises/sheet11/frmOPGAVE0011z.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
-#include "platform/GamePath.h"
-#include "platform/SoundCache.h"
 #include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Shape.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 #include <QWidget>
 #include <array>
@@ -21,100 +19,13 @@
 namespace kk::test {
 namespace {
 
-struct Heard {
-    std::string path;
-    int flags;
-    std::int64_t atMs;
-    bool operator==(const Heard&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Heard& h) {
-    return os << h.path << " flags " << h.flags << " at " << h.atMs;
-}
-
-// How long a sound played to its end holds the handler (0 for a file that is missing).
-std::int64_t lengthMs(const std::string& path) {
-    static SoundCache cache;
-    const auto file = resolveGamePath(path);
-    if (!file) return 0;
-    const auto entry = cache.load(*file);
-    return entry.sound ? entry.sound->durationMs() : 0;
-}
-
-QRectF rectOf(const Control& c) {
-    return {c.left(), c.top(), c.width(), c.height()};
-}
-
-// The virtual clock, with a look at the screen at every pause of an animation.
-class WatchingClock final : public Clock {
-  public:
-    explicit WatchingClock(VirtualClock& inner) : inner_(inner) {}
-    std::function<void(int)> onSleep;
-
-    [[nodiscard]] std::int64_t nowMs() const override { return inner_.nowMs(); }
-    void sleep(int ms) override {
-        if (onSleep) onSleep(ms);
-        inner_.sleep(ms);
-    }
-    TimerId startTimer(int intervalMs, std::function<void()> tick) override {
-        return inner_.startTimer(intervalMs, std::move(tick));
-    }
-    void stopTimer(TimerId id) override { inner_.stopTimer(id); }
-
-  private:
-    VirtualClock& inner_;
-};
-
-class Sheet11Pairs : public GameTest {
+class Sheet11Pairs : public ScreenTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        frmSTART0001().show();
-        processEvents();
-        idle(500);
-        sound.clear();
-    }
-
-    std::vector<Heard> heard() {
-        std::vector<Heard> out;
-        for (std::size_t i = seen_; i < sound.calls().size(); ++i) {
-            const auto& c = sound.calls()[i];
-            out.push_back({c.path, c.flags, c.atMs});
-        }
-        seen_ = sound.calls().size();
-        return out;
-    }
-    void forget() { seen_ = sound.calls().size(); }
     void clickItem(Form& f, int index) { click(f.label("lblANTWOORD", index)); }
-
-    // A point of a transparent picture control that is not see-through, nor next to a
-    // see-through pixel (the click lands on a whole screen pixel).
-    static QPointF solidPointOf(Control& c) {
-        const auto solid = [&c](float x, float y) {
-            for (const float dx : {-45.0F, 0.0F, 45.0F})
-                for (const float dy : {-45.0F, 0.0F, 45.0F})
-                    if (!c.takesClickAt(QPointF(x + dx, y + dy))) return false;
-            return true;
-        };
-        for (float y = 60; y < c.height(); y += 60)
-            for (float x = 60; x < c.width(); x += 60)
-                if (solid(x, y)) return c.rectInForm().topLeft() + QPointF(x, y);
-        ADD_FAILURE() << c.displayName() << " has no visible pixel";
-        return c.rectInForm().center();
-    }
-
-    std::size_t seen_ = 0;
 };
 
 const std::string kWrong = "geluiden\\kikker.wav";
 const std::string kDone = "geluiden\\gedaan.wav";
-
-std::vector<int> visibleMarks(Form& f, int count) {
-    std::vector<int> out;
-    for (int k = 0; k < count; ++k)
-        if (f.shape("Shape1", k).visible()) out.push_back(k);
-    return out;
-}
 
 // ---- frmOPGAVE0011x and frmOPGAVE0011z ----------------------------------------------------------
 
@@ -167,7 +78,7 @@ class TwoPairs : public Sheet11Pairs, public ::testing::WithParamInterface<Pairs
     void finalClick(Form& f) {
         Control& c = f.control(GetParam().finalControl);
         if (GetParam().tents)
-            clickAt(f, solidPointOf(c));
+            clickAt(f, solidPointOf(c, kWholePixel));
         else
             click(c);
     }
@@ -247,7 +158,7 @@ TEST_P(TwoPairs, RoadFromTheFirstPairToTheFinalAnimationAndTheDoneSound) {
     EXPECT_EQ(gStep, 2);
     EXPECT_EQ(gPairs[1], "XX XX XX XX ");
     EXPECT_EQ(instructionText(f), s.texts[2]);
-    EXPECT_EQ(visibleMarks(f, 5), (std::vector<int>{0, 1, 3, 4}));
+    EXPECT_EQ(shownOf(f, "Shape1", 5), (std::vector<int>{0, 1, 3, 4}));
 
     // Stage 2: the items are silent; the replay speaks the final prompt.
     for (int i = 0; i < 5; ++i)
@@ -262,7 +173,7 @@ TEST_P(TwoPairs, RoadFromTheFirstPairToTheFinalAnimationAndTheDoneSound) {
     EXPECT_EQ(clock.nowMs(), t + s.animationMs + 1000);
     EXPECT_EQ(gStep, 2);
     EXPECT_FALSE(f.label("lblOPDRACHT").visible());
-    EXPECT_TRUE(visibleMarks(f, 5).empty());
+    EXPECT_TRUE(shownOf(f, "Shape1", 5).empty());
     EXPECT_TRUE(f.control("picEINDE").visible());
     if (s.tents) {
         EXPECT_FALSE(f.control("imgTOBBEL").visible());
@@ -279,7 +190,8 @@ TEST_P(TwoPairs, RoadFromTheFirstPairToTheFinalAnimationAndTheDoneSound) {
     click(f.control("picOEFNR"));
     EXPECT_EQ(heard(), (std::vector<Heard>{{s.instructions[2], 1, clock.nowMs()}}));
 
-    clickAt(f, s.tents ? solidPointOf(f.control("picEINDE")) : f.control("picEINDE").rectInForm().center());
+    clickAt(f, s.tents ? solidPointOf(f.control("picEINDE"), kWholePixel)
+                       : f.control("picEINDE").rectInForm().center());
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(front(), &frmSTART0001());
 }
@@ -302,7 +214,7 @@ TEST_P(TwoPairs, LeftHalfWayAndChosenAgainStartsAtStageZero) {
     open();
     EXPECT_EQ(gStep, 0);
     EXPECT_EQ(gPairs[0], "00 03 01 04 ");
-    EXPECT_TRUE(visibleMarks(f, 5).empty());
+    EXPECT_TRUE(shownOf(f, "Shape1", 5).empty());
     EXPECT_EQ(instructionText(f), s.texts[0]);
 }
 
@@ -339,13 +251,12 @@ class FinalAnimation : public Sheet11Pairs {
         watching_.onSleep = nullptr;
         return frames;
     }
-    WatchingClock watching_{clock};
 };
 
 TEST_F(FinalAnimation, TobbelWalksToTheBigTentAndCrawlsInNoseFirst) {
     Form& f = frmOPGAVE0011x();
     const auto frames =
-        playToTheEnd(f, "imgTOBBEL", [&] { clickAt(f, solidPointOf(f.control("imgTOBBEL"))); });
+        playToTheEnd(f, "imgTOBBEL", [&] { clickAt(f, solidPointOf(f.control("imgTOBBEL"), kWholePixel)); });
     ASSERT_EQ(frames.size(), 100u + 39u + 2u);
     for (std::size_t i = 0; i < 100; ++i) {
         const auto step = static_cast<double>(i + 1);

@@ -3,13 +3,10 @@
 #include "app/SharedState.h"
 #include "app/frmSTART0001.h"
 #include "exercises/sheet11/frmOPGAVE0011.h"
-#include "platform/Clock.h"
 #include "platform/Forms.h"
-#include "platform/GamePath.h"
-#include "platform/SoundCache.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Shape.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -18,80 +15,13 @@
 namespace kk::test {
 namespace {
 
-struct Heard {
-    std::string path;
-    int flags;
-    std::int64_t atMs;
-    bool operator==(const Heard&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Heard& h) {
-    return os << h.path << " flags " << h.flags << " at " << h.atMs;
-}
-
-// How long a sound played to its end holds the handler (0 for a file that is missing).
-std::int64_t lengthMs(const std::string& path) {
-    static SoundCache cache;
-    const auto file = resolveGamePath(path);
-    if (!file) return 0;
-    const auto entry = cache.load(*file);
-    return entry.sound ? entry.sound->durationMs() : 0;
-}
-
-QRectF rectOf(const Control& c) {
-    return {c.left(), c.top(), c.width(), c.height()};
-}
-
-class Sheet11Rows : public GameTest {
+class Sheet11Rows : public ScreenTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        frmSTART0001().show();
-        processEvents();
-        idle(500);
-        sound.clear();
-    }
-
-    std::vector<Heard> heard() {
-        std::vector<Heard> out;
-        for (std::size_t i = seen_; i < sound.calls().size(); ++i) {
-            const auto& c = sound.calls()[i];
-            out.push_back({c.path, c.flags, c.atMs});
-        }
-        seen_ = sound.calls().size();
-        return out;
-    }
-    void forget() { seen_ = sound.calls().size(); }
     void clickItem(Form& f, int index) { click(f.label("lblANTWOORD", index)); }
-
-    // A point of a transparent picture control that is not see-through, nor next to a
-    // see-through pixel (the click lands on a whole screen pixel).
-    static QPointF solidPointOf(Control& c) {
-        const auto solid = [&c](float x, float y) {
-            for (const float dx : {-45.0F, 0.0F, 45.0F})
-                for (const float dy : {-45.0F, 0.0F, 45.0F})
-                    if (!c.takesClickAt(QPointF(x + dx, y + dy))) return false;
-            return true;
-        };
-        for (float y = 60; y < c.height(); y += 60)
-            for (float x = 60; x < c.width(); x += 60)
-                if (solid(x, y)) return c.rectInForm().topLeft() + QPointF(x, y);
-        ADD_FAILURE() << c.displayName() << " has no visible pixel";
-        return c.rectInForm().center();
-    }
-
-    std::size_t seen_ = 0;
 };
 
 const std::string kWrong = "geluiden\\kikker.wav";
 const std::string kDone = "geluiden\\gedaan.wav";
-
-std::vector<int> visibleMarks(Form& f, int count) {
-    std::vector<int> out;
-    for (int k = 0; k < count; ++k)
-        if (f.shape("Shape1", k).visible()) out.push_back(k);
-    return out;
-}
 
 // ---- frmOPGAVE0011 ------------------------------------------------------------------------------
 
@@ -104,10 +34,7 @@ const std::array<QRectF, 3> kRowFrames = {
     {{150, 120, 8295, 2520}, {150, 2610, 8295, 2520}, {150, 5115, 8295, 2205}}};
 
 std::vector<int> visibleRowLabels(Form& f) {
-    std::vector<int> out;
-    for (int k = 0; k < 6; ++k)
-        if (f.label("lblOPGAVE", k).visible()) out.push_back(k);
-    return out;
+    return shownOf(f, "lblOPGAVE", 6);
 }
 
 TEST_F(Sheet11Rows, RowsRoadThroughTheSixStagesToTheDoneSound) {
@@ -123,7 +50,7 @@ TEST_F(Sheet11Rows, RowsRoadThroughTheSixStagesToTheDoneSound) {
     EXPECT_EQ(gPairs[1], "02 03 08 09 ");
     EXPECT_EQ(gPairs[2], "04 05 10 11 ");
     EXPECT_EQ(visibleRowLabels(f), std::vector<int>{0});
-    EXPECT_TRUE(visibleMarks(f, 15).empty());
+    EXPECT_TRUE(shownOf(f, "Shape1", 15).empty());
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(rectOf(f.label("lblANTWOORD", i)), rectOf(f.shape("Shape1", i))) << "hit area " << i;
     EXPECT_TRUE(f.label("shape2").visible());
@@ -173,7 +100,7 @@ TEST_F(Sheet11Rows, RowsRoadThroughTheSixStagesToTheDoneSound) {
         marks.push_back(s.first);
         marks.push_back(s.second);
         std::sort(marks.begin(), marks.end());
-        EXPECT_EQ(visibleMarks(f, 15), marks);
+        EXPECT_EQ(shownOf(f, "Shape1", 15), marks);
         if (r < 5) {
             EXPECT_EQ(gStep, r + 1);
             EXPECT_EQ(visibleRowLabels(f), std::vector<int>{r + 1});
@@ -183,7 +110,7 @@ TEST_F(Sheet11Rows, RowsRoadThroughTheSixStagesToTheDoneSound) {
     EXPECT_EQ(gStep, 5);
     EXPECT_TRUE(visibleRowLabels(f).empty());
     EXPECT_FALSE(f.label("shape2").visible());
-    EXPECT_EQ(visibleMarks(f, 15), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(shownOf(f, "Shape1", 15), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 
     // Finished: every figure rings the frog, the replay speaks the last instruction.
     for (int i = 0; i < 15; ++i) {
@@ -196,7 +123,7 @@ TEST_F(Sheet11Rows, RowsRoadThroughTheSixStagesToTheDoneSound) {
     EXPECT_EQ(gStep, 5);
     EXPECT_EQ(front(), &f);
 
-    clickAt(f, solidPointOf(f.control("picEINDE")));
+    clickAt(f, solidPointOf(f.control("picEINDE"), kWholePixel));
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(front(), &frmSTART0001());
 }
@@ -217,7 +144,7 @@ TEST_F(Sheet11Rows, RowsOnlyThePartnerOfTheFirstFigureCompletesTheStage) {
     }
     EXPECT_EQ(gStep, 0);
     EXPECT_EQ(gPairs[0], "00 XX XX XX ");
-    EXPECT_EQ(visibleMarks(f, 15), std::vector<int>{1});
+    EXPECT_EQ(shownOf(f, "Shape1", 15), std::vector<int>{1});
 
     clickItem(f, 0);
     EXPECT_EQ(gStep, 1);
@@ -256,7 +183,7 @@ TEST_F(Sheet11Rows, RowsAClickMadeWhileTheRightSoundPlaysIsJudgedAfterIt) {
             {kPhaser, 2, t}, {kPhaser, 2, first}, {kRowInstructions[1], 1, second}, {kWrong, 1, second}}))
         << "the partner completes row 1; figure 6 is then no longer asked for";
     EXPECT_EQ(gStep, 1);
-    EXPECT_EQ(visibleMarks(f, 15), (std::vector<int>{6, 7}));
+    EXPECT_EQ(shownOf(f, "Shape1", 15), (std::vector<int>{6, 7}));
 }
 
 TEST_F(Sheet11Rows, RowsAClickOnAFigureReachesItsHitAreaThroughTheDrawing) {
@@ -269,7 +196,7 @@ TEST_F(Sheet11Rows, RowsAClickOnAFigureReachesItsHitAreaThroughTheDrawing) {
         EXPECT_EQ(under->displayName(), "lblANTWOORD(" + std::to_string(i) + ")");
     }
     // The finish picture lies on top of the drawing's frame.
-    const Control* over = f.controlAt(solidPointOf(f.control("picEINDE")));
+    const Control* over = f.controlAt(solidPointOf(f.control("picEINDE"), kWholePixel));
     ASSERT_NE(over, nullptr);
     EXPECT_EQ(over->name(), "picEINDE");
 }
@@ -291,7 +218,7 @@ TEST_F(Sheet11Rows, RowsLeftHalfWayAndChosenAgainStartsAtStageZero) {
     EXPECT_EQ(gPairs[0], "00 01 06 07 ");
     EXPECT_EQ(gPairs[1], "02 03 08 09 ");
     EXPECT_EQ(gPairs[2], "04 05 10 11 ");
-    EXPECT_TRUE(visibleMarks(f, 15).empty());
+    EXPECT_TRUE(shownOf(f, "Shape1", 15).empty());
     EXPECT_EQ(visibleRowLabels(f), std::vector<int>{0});
     EXPECT_EQ(rectOf(f.label("shape2")), kRowFrames[0]);
 }

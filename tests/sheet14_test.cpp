@@ -5,35 +5,13 @@
 #include "exercises/sheet14/frmOPGAVE0014x.h"
 #include "exercises/sheet14/frmOPGAVE0014y.h"
 #include "platform/Forms.h"
-#include "platform/GamePath.h"
-#include "platform/SoundCache.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 #include <QWidget>
 #include <algorithm>
 
 namespace kk::test {
 namespace {
-
-struct Heard {
-    std::string path;
-    int flags;
-    std::int64_t atMs;
-    bool operator==(const Heard&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Heard& h) {
-    return os << h.path << " flags " << h.flags << " at " << h.atMs;
-}
-
-// How long a sound played to its end holds the handler (0 for a file that is missing).
-std::int64_t lengthMs(const std::string& path) {
-    static SoundCache cache;
-    const auto file = resolveGamePath(path);
-    if (!file) return 0;
-    const auto entry = cache.load(*file);
-    return entry.sound ? entry.sound->durationMs() : 0;
-}
 
 const std::string kWrong = "geluiden\\kikker.wav";
 const std::string kDone = "geluiden\\gedaan.wav";
@@ -64,35 +42,8 @@ const Screen kScreens[] = {
      " Klik op alles wat niet bij Tobbel past."},
 };
 
-// A point of the finish picture that is not see-through (clicks elsewhere pass through it).
-QPointF solidPointOf(Control& c) {
-    for (float y = 60; y < c.height(); y += 60)
-        for (float x = 60; x < c.width(); x += 60)
-            if (c.takesClickAt(QPointF(x, y))) return c.rectInForm().topLeft() + QPointF(x, y);
-    ADD_FAILURE() << c.displayName() << " has no visible pixel";
-    return c.rectInForm().center();
-}
-
-class Sheet14 : public GameTest {
+class Sheet14 : public ScreenTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        frmSTART0001().show();
-        processEvents();
-        idle(500);
-        sound.clear();
-    }
-
-    std::vector<Heard> heard() {
-        std::vector<Heard> out;
-        for (std::size_t i = seen_; i < sound.calls().size(); ++i) {
-            const auto& c = sound.calls()[i];
-            out.push_back({c.path, c.flags, c.atMs});
-        }
-        seen_ = sound.calls().size();
-        return out;
-    }
-    void forget() { seen_ = sound.calls().size(); }
     // Shown as the chooser shows it; the window system's activation has arrived.
     void open(Form& f) {
         processEvents(); // the screen left before is gone and the chooser in front
@@ -110,12 +61,7 @@ class Sheet14 : public GameTest {
             EXPECT_FALSE(f.control("Shape1", k).visible()) << "the dots go from the right: dot " << k;
         return shown;
     }
-    static std::vector<int> coloured(Form& f) {
-        std::vector<int> out;
-        for (int i = 0; i < 12; ++i)
-            if (f.control("imgKLEUR", i).visible()) out.push_back(i);
-        return out;
-    }
+    static std::vector<int> coloured(Form& f) { return shownOf(f, "imgKLEUR", 12); }
     static std::vector<int> allBut(const std::vector<int>& gone) {
         std::vector<int> out;
         for (int i = 0; i < 12; ++i)
@@ -124,8 +70,6 @@ class Sheet14 : public GameTest {
     }
     // A click in the middle of picture i, as the child makes it.
     void clickPicture(Form& f, int i) { clickAt(f, f.control("imgWIT", i).rectInForm().center()); }
-
-    std::size_t seen_ = 0;
 };
 
 TEST_F(Sheet14, RoadFromTheInstructionToTheDoneSoundInAnyOrder) {

@@ -9,8 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Forms.h"
 #include "platform/GamePath.h"
-#include "platform/SoundCache.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 #include <array>
 #include <functional>
@@ -18,46 +17,6 @@
 
 namespace kk::test {
 namespace {
-
-struct Heard {
-    std::string path;
-    int flags;
-    std::int64_t atMs;
-    bool operator==(const Heard&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Heard& h) {
-    return os << h.path << " flags " << h.flags << " at " << h.atMs;
-}
-
-// How long a sound played to its end holds the handler (0 for a file that is missing).
-std::int64_t lengthMs(const std::string& path) {
-    static SoundCache cache;
-    const auto file = resolveGamePath(path);
-    if (!file) return 0;
-    const auto entry = cache.load(*file);
-    return entry.sound ? entry.sound->durationMs() : 0;
-}
-
-// The virtual clock, with a look at the screen whenever a handler waits.
-class WatchingClock final : public Clock {
-  public:
-    explicit WatchingClock(VirtualClock& inner) : inner_(inner) {}
-    std::function<void(int)> onSleep;
-
-    [[nodiscard]] std::int64_t nowMs() const override { return inner_.nowMs(); }
-    void sleep(int ms) override {
-        if (onSleep) onSleep(ms);
-        inner_.sleep(ms);
-    }
-    TimerId startTimer(int intervalMs, std::function<void()> tick) override {
-        return inner_.startTimer(intervalMs, std::move(tick));
-    }
-    void stopTimer(TimerId id) override { inner_.stopTimer(id); }
-
-  private:
-    VirtualClock& inner_;
-};
 
 // What tells the two variants apart.
 struct Variant {
@@ -110,16 +69,8 @@ const std::array<Variant, 2> kVariants = {{
 const std::string kFrog = "geluiden\\kikker.wav";
 const std::string kDone = "geluiden\\gedaan.wav";
 
-class Sheet17 : public GameTest, public ::testing::WithParamInterface<Variant> {
+class Sheet17 : public ScreenTest, public ::testing::WithParamInterface<Variant> {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        frmSTART0001().show();
-        processEvents();
-        idle(500); // the chooser's tune is over before a variant is picked
-        sound.clear();
-    }
-
     Form& open() {
         Form& f = GetParam().screen();
         f.show();
@@ -127,23 +78,7 @@ class Sheet17 : public GameTest, public ::testing::WithParamInterface<Variant> {
         return f;
     }
 
-    std::vector<Heard> heard() {
-        std::vector<Heard> out;
-        for (std::size_t i = seen_; i < sound.calls().size(); ++i) {
-            const auto& c = sound.calls()[i];
-            out.push_back({c.path, c.flags, c.atMs});
-        }
-        seen_ = sound.calls().size();
-        return out;
-    }
-    void forget() { seen_ = sound.calls().size(); }
-
-    static std::vector<int> visibleLabels(Form& f) {
-        std::vector<int> out;
-        for (int s = 0; s < 2; ++s)
-            if (f.control("lblOPGAVE", s).visible()) out.push_back(s);
-        return out;
-    }
+    static std::vector<int> visibleLabels(Form& f) { return shownOf(f, "lblOPGAVE", 2); }
     static std::vector<int> visibleCopies(Form& f) {
         std::vector<int> out;
         for (int i = 0; i < GetParam().items; ++i)
@@ -172,18 +107,6 @@ class Sheet17 : public GameTest, public ::testing::WithParamInterface<Variant> {
     static Snapshot snapshot(Form& f) {
         return {gAnswers[0], gAnswers[1], gMarks, gStep, visibleLabels(f), visibleCopies(f), dotsShown(f)};
     }
-
-    // A point of the finish picture that is not see-through (clicks elsewhere pass through it).
-    static QPointF solidPointOf(Control& c) {
-        for (float y = 60; y < c.height(); y += 60)
-            for (float x = 60; x < c.width(); x += 60)
-                if (c.takesClickAt(QPointF(x, y))) return c.rectInForm().topLeft() + QPointF(x, y);
-        ADD_FAILURE() << c.displayName() << " has no visible pixel";
-        return c.rectInForm().center();
-    }
-
-    std::size_t seen_ = 0;
-    WatchingClock watching_{clock};
 };
 
 std::string stage1List(const Variant& v) {
@@ -453,15 +376,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, Sheet17, ::testing::ValuesIn(kVariants),
 
 // ---- what only one variant has -------------------------------------------------------------------
 
-class Sheet17Only : public GameTest {
+class Sheet17Only : public ScreenTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        frmSTART0001().show();
-        processEvents();
-        idle(500);
-        sound.clear();
-    }
 };
 
 TEST_F(Sheet17Only, TheSecondVariantNamesTheSoundOfEachFindInTheSharedSoundName) {

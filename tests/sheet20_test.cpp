@@ -6,10 +6,8 @@
 #include "exercises/sheet20/frmOPGAVE0020x.h"
 #include "exercises/sheet20/frmOPGAVE0020y.h"
 #include "platform/Forms.h"
-#include "platform/GamePath.h"
-#include "platform/SoundCache.h"
 #include "platform/controls/Image.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 #include <array>
 #include <sstream>
@@ -17,59 +15,39 @@
 namespace kk::test {
 namespace {
 
-struct Heard {
-    std::string path;
-    int flags;
-    std::int64_t atMs;
-    bool operator==(const Heard&) const = default;
+// A puzzle piece on the board: the corner of its drop area and where an accepted drop puts it.
+struct Piece {
+    QPointF corner;
+    QPointF snap;
 };
+using Pieces = std::array<Piece, 8>;
 
-std::ostream& operator<<(std::ostream& os, const Heard& h) {
-    return os << h.path << " flags " << h.flags << " at " << h.atMs;
-}
+// clang-format off
+const Pieces kPieces = {{
+    {{1620, 1245}, {1620, 1245}}, // 1: the sail of the boat
+    {{3675, 225}, {3675, 225}}, // 2: the sun
+    {{6240, 2010}, {6240, 2010}}, // 3: the tail of the kite
+    {{315, 2850}, {315, 2850}}, // 4: the boy's head with his cap
+    {{1980, 4110}, {1980, 4110}}, // 5: the bucket
+    {{3825, 4410}, {3825, 4410}}, // 6: the spade in the sandcastle
+    {{4245, 2520}, {4245, 2520}}, // 7: the flag on the sandcastle
+    {{5910, 3855}, {5910, 3855}}, // 8: the beach ball
+}};
+// clang-format on
 
-std::int64_t lengthMs(const std::string& path) {
-    static SoundCache cache;
-    const auto file = resolveGamePath(path);
-    if (!file) return 0;
-    const auto entry = cache.load(*file);
-    return entry.sound ? entry.sound->durationMs() : 0;
-}
-
-constexpr std::array<QPointF, 8> kArea = {{{1620, 1245},
-                                           {3675, 225},
-                                           {6240, 2010},
-                                           {315, 2850},
-                                           {1980, 4110},
-                                           {3825, 4410},
-                                           {4245, 2520},
-                                           {5910, 3855}}};
 // The middle of a drop area, relative to the board.
 QPointF areaMiddle(int k) {
-    return kArea[static_cast<std::size_t>(k - 1)] + QPointF(772, 757);
+    return kPieces[static_cast<std::size_t>(k - 1)].corner + QPointF(772, 757);
 }
 
-class Sheet20 : public GameTest {
+class Sheet20 : public ScreenTest {
   protected:
     void SetUp() override {
-        GameTest::SetUp();
-        frmSTART0001().show();
-        processEvents();
-        idle(500);
+        ScreenTest::SetUp();
         frmOPGAVE0020().show();
         processEvents();
         forget();
     }
-    std::vector<Heard> heard() {
-        std::vector<Heard> out;
-        for (std::size_t i = seen_; i < sound.calls().size(); ++i) {
-            const auto& c = sound.calls()[i];
-            out.push_back({c.path, c.flags, c.atMs});
-        }
-        seen_ = sound.calls().size();
-        return out;
-    }
-    void forget() { seen_ = sound.calls().size(); }
 
     Form& f() { return frmOPGAVE0020(); }
     Control& piece(int k) { return f().control("imgBRON", k); }
@@ -83,7 +61,6 @@ class Sheet20 : public GameTest {
         forget();
         f().raiseDragDrop(f().control("Picture1"), piece(k), x, y);
     }
-    std::size_t seen_ = 0;
 };
 
 TEST_F(Sheet20, TheRoadFromTheTrayToTheCompletePicture) {
@@ -94,8 +71,8 @@ TEST_F(Sheet20, TheRoadFromTheTrayToTheCompletePicture) {
         const int k = order[i];
         const std::int64_t at = clock.nowMs();
         dragPiece(k, areaMiddle(k));
-        EXPECT_FLOAT_EQ(piece(k).left(), static_cast<float>(kArea[std::size_t(k - 1)].x())) << k;
-        EXPECT_FLOAT_EQ(piece(k).top(), static_cast<float>(kArea[std::size_t(k - 1)].y())) << k;
+        EXPECT_FLOAT_EQ(piece(k).left(), static_cast<float>(kPieces[std::size_t(k - 1)].snap.x())) << k;
+        EXPECT_FLOAT_EQ(piece(k).top(), static_cast<float>(kPieces[std::size_t(k - 1)].snap.y())) << k;
         EXPECT_EQ(frmOPGAVE0020().piece(), k) << "pressed piece";
         if (i + 1 < order.size()) {
             EXPECT_EQ(heard(), (std::vector<Heard>{{"geluiden\\floop.wav", 1, at}})) << k;
@@ -185,52 +162,35 @@ TEST_F(Sheet20, ComingBackGivesAFreshPuzzle) {
 struct Variant {
     const char* name;
     Form& (*form)();
-    std::array<QPointF, 8> area;
-    std::array<QPointF, 8> snap;
+    Pieces pieces;
     QRectF complete; // Image1 after the set-up
 };
 
 const std::vector<Variant>& variants() {
+    // clang-format off
     static const std::vector<Variant> v = {
-        {"frmOPGAVE0020x",
-         []() -> Form& { return frmOPGAVE0020x(); },
-         {{{5985, 3810},
-           {4305, 2490},
-           {6300, 1980},
-           {3735, 180},
-           {2040, 4080},
-           {3900, 4365},
-           {1680, 1230},
-           {375, 2820}}},
-         {{{5985, 3825},
-           {4305, 2490},
-           {6300, 1980},
-           {3750, 195},
-           {2040, 4095},
-           {3900, 4395},
-           {1680, 1230},
-           {375, 2820}}},
-         {-60, -60, 7905, 5955}},
-        {"frmOPGAVE0020y",
-         []() -> Form& { return frmOPGAVE0020y(); },
-         {{{1770, 1290},
-           {3825, 240},
-           {6390, 2025},
-           {465, 2895},
-           {2130, 4155},
-           {3975, 4470},
-           {4395, 2550},
-           {6090, 3885}}},
-         {{{1770, 1290},
-           {3825, 240},
-           {6390, 2025},
-           {480, 2895},
-           {2130, 4155},
-           {3990, 4455},
-           {4395, 2550},
-           {6075, 3885}}},
-         {0, 0, 7995, 6045}},
+        {"frmOPGAVE0020x", []() -> Form& { return frmOPGAVE0020x(); }, {{
+            {{5985, 3810}, {5985, 3825}}, // 1: the boy's feet, a bucket and a shell
+            {{4305, 2490}, {4305, 2490}}, // 2: a tower of the sandcastle
+            {{6300, 1980}, {6300, 1980}}, // 3: the boy's arms on the spade
+            {{3735, 180}, {3750, 195}}, // 4: a small flag against the sky
+            {{2040, 4080}, {2040, 4095}}, // 5: a striped ball at the foot of the sandcastle
+            {{3900, 4365}, {3900, 4395}}, // 6: the big beach ball and a bucket
+            {{1680, 1230}, {1680, 1230}}, // 7: the girl's face and the boat on the sea
+            {{375, 2820}, {375, 2820}}, // 8: the beach with a starfish
+         }}, {-60, -60, 7905, 5955}},
+        {"frmOPGAVE0020y", []() -> Form& { return frmOPGAVE0020y(); }, {{
+            {{1770, 1290}, {1770, 1290}}, // 1: the girl in the dress, hands at her face
+            {{3825, 240}, {3825, 240}}, // 2: a seagull and a cloud
+            {{6390, 2025}, {6390, 2025}}, // 3: a boy in a cap on the sand, arms spread
+            {{465, 2895}, {480, 2895}}, // 4: the legs of a running girl
+            {{2130, 4155}, {2130, 4155}}, // 5: a child's legs in the air and a bucket
+            {{3975, 4470}, {3990, 4455}}, // 6: the sandcastle with the spade
+            {{4395, 2550}, {4395, 2550}}, // 7: the head of a diving boy and the flag
+            {{6090, 3885}, {6075, 3885}}, // 8: sand and the foot of the sandcastle
+         }}, {0, 0, 7995, 6045}},
     };
+    // clang-format on
     return v;
 }
 
@@ -249,9 +209,9 @@ TEST_F(Sheet20, TheOtherVariantsPlayTheSamePuzzleWithTheirOwnData) {
         for (int k = 1; k <= 8; ++k) {
             Control& p = form.control("imgBRON", k);
             const auto i = static_cast<std::size_t>(k - 1);
-            dragTo(form, p.rectInForm().center(), boardAt + v.area[i] + QPointF(772, 757));
-            EXPECT_FLOAT_EQ(p.left(), static_cast<float>(v.snap[i].x())) << k;
-            EXPECT_FLOAT_EQ(p.top(), static_cast<float>(v.snap[i].y())) << k;
+            dragTo(form, p.rectInForm().center(), boardAt + v.pieces[i].corner + QPointF(772, 757));
+            EXPECT_FLOAT_EQ(p.left(), static_cast<float>(v.pieces[i].snap.x())) << k;
+            EXPECT_FLOAT_EQ(p.top(), static_cast<float>(v.pieces[i].snap.y())) << k;
         }
         const auto sounds = heard();
         ASSERT_EQ(sounds.size(), 10U);

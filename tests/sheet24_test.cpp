@@ -3,10 +3,8 @@
 #include "app/SharedState.h"
 #include "app/frmSTART0001.h"
 #include "exercises/sheet24/frmOPGAVE0024.h"
-#include "platform/GamePath.h"
-#include "platform/SoundCache.h"
 #include "platform/controls/Label.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 #include <array>
 #include <string>
@@ -14,26 +12,6 @@
 
 namespace kk::test {
 namespace {
-
-struct Heard {
-    std::string path;
-    int flags;
-    std::int64_t atMs;
-    bool operator==(const Heard&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Heard& h) {
-    return os << h.path << " flags " << h.flags << " at " << h.atMs;
-}
-
-// How long a sound played to its end holds the handler (0 for a file that is missing).
-std::int64_t lengthMs(const std::string& path) {
-    static SoundCache cache;
-    const auto file = resolveGamePath(path);
-    if (!file) return 0;
-    const auto entry = cache.load(*file);
-    return entry.sound ? entry.sound->durationMs() : 0;
-}
 
 const std::string kRight = "geluiden\\glijfluit.wav";
 const std::string kWrong = "geluiden\\kikker.wav";
@@ -60,55 +38,13 @@ std::string question(int variant, int q) {
     return "geluiden\\k" + std::to_string(variant) + std::to_string(q) + ".wav";
 }
 
-class Sheet24 : public GameTest {
+class Sheet24 : public ScreenTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        frmSTART0001().show();
-        processEvents();
-        idle(500); // the chooser's tune is over before the child picks a variant
-        sound.clear();
-    }
+    Form& open(int variant) { return openOverChooser(frmOPGAVE0024(), 8, variant); }
 
-    // Opens the screen as the chooser's variant button does.
-    Form& open(int variant) {
-        gSheet = 8;
-        gVariant = static_cast<std::int16_t>(variant);
-        Form& f = frmOPGAVE0024();
-        f.show();
-        return f;
-    }
-
-    std::vector<Heard> heard() {
-        std::vector<Heard> out;
-        for (std::size_t i = seen_; i < sound.calls().size(); ++i) {
-            const auto& c = sound.calls()[i];
-            out.push_back({c.path, c.flags, c.atMs});
-        }
-        seen_ = sound.calls().size();
-        return out;
-    }
-    void forget() { seen_ = sound.calls().size(); }
-
-    static std::vector<int> coloured(Form& f) {
-        std::vector<int> out;
-        for (int k = 0; k < 12; ++k)
-            if (f.control("picKLEUR", k).visible()) out.push_back(k);
-        return out;
-    }
-    static QRectF rectOf(Control& c) { return {c.left(), c.top(), c.width(), c.height()}; }
+    static std::vector<int> coloured(Form& f) { return shownOf(f, "picKLEUR", 12); }
     // A click in the middle of picture k, wherever the child sees it.
     void clickPicture(Form& f, int k) { clickAt(f, f.control("picWIT", k).rectInForm().center()); }
-    // A point of the finish picture that is not see-through (clicks elsewhere pass through it).
-    static QPointF solidPointOf(Control& c) {
-        for (float y = 60; y < c.height(); y += 60)
-            for (float x = 60; x < c.width(); x += 60)
-                if (c.takesClickAt(QPointF(x, y))) return c.rectInForm().topLeft() + QPointF(x, y);
-        ADD_FAILURE() << c.displayName() << " has no visible pixel";
-        return c.rectInForm().center();
-    }
-
-    std::size_t seen_ = 0;
 };
 
 class Sheet24Road : public Sheet24, public ::testing::WithParamInterface<int> {};

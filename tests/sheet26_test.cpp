@@ -5,55 +5,13 @@
 #include "exercises/sheet26/frmOPGAVE0026.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
-#include "platform/GamePath.h"
-#include "platform/SoundCache.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 #include <array>
 #include <functional>
 
 namespace kk::test {
 namespace {
-
-struct Heard {
-    std::string path;
-    int flags;
-    std::int64_t atMs;
-    bool operator==(const Heard&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Heard& h) {
-    return os << h.path << " flags " << h.flags << " at " << h.atMs;
-}
-
-// How long a sound played to its end holds the handler (0 for a file that is missing).
-std::int64_t lengthMs(const std::string& path) {
-    static SoundCache cache;
-    const auto file = resolveGamePath(path);
-    if (!file) return 0;
-    const auto entry = cache.load(*file);
-    return entry.sound ? entry.sound->durationMs() : 0;
-}
-
-// The virtual clock, with a look at the screen at every pause.
-class WatchingClock final : public Clock {
-  public:
-    explicit WatchingClock(VirtualClock& inner) : inner_(inner) {}
-    std::function<void(int)> onSleep;
-
-    [[nodiscard]] std::int64_t nowMs() const override { return inner_.nowMs(); }
-    void sleep(int ms) override {
-        if (onSleep) onSleep(ms);
-        inner_.sleep(ms);
-    }
-    TimerId startTimer(int intervalMs, std::function<void()> tick) override {
-        return inner_.startTimer(intervalMs, std::move(tick));
-    }
-    void stopTimer(TimerId id) override { inner_.stopTimer(id); }
-
-  private:
-    VirtualClock& inner_;
-};
 
 const std::string kFirst = "geluiden\\opq1.wav";
 const std::string kBox = "geluiden\\phaser2.wav";
@@ -89,23 +47,10 @@ std::ostream& operator<<(std::ostream& os, const Pause& p) {
     return os << p.ms << " ms showing \"" << p.caption << "\"";
 }
 
-// A point of the finish picture that is not see-through (clicks elsewhere pass through it).
-QPointF solidPointOf(Control& c) {
-    for (float y = 60; y < c.height(); y += 60)
-        for (float x = 60; x < c.width(); x += 60)
-            if (c.takesClickAt(QPointF(x, y))) return c.rectInForm().topLeft() + QPointF(x, y);
-    ADD_FAILURE() << c.displayName() << " has no visible pixel";
-    return c.rectInForm().center();
-}
-
-class Sheet26 : public GameTest {
+class Sheet26 : public ScreenTest {
   protected:
     void SetUp() override {
-        GameTest::SetUp();
-        frmSTART0001().show();
-        processEvents();
-        idle(500);
-        sound.clear();
+        ScreenTest::SetUp();
         setClock(&watching_);
         watching_.onSleep = [this](int ms) {
             Form& f = frmOPGAVE0026();
@@ -120,25 +65,9 @@ class Sheet26 : public GameTest {
         return f;
     }
 
-    std::vector<Heard> heard() {
-        std::vector<Heard> out;
-        for (std::size_t i = seen_; i < sound.calls().size(); ++i) {
-            const auto& c = sound.calls()[i];
-            out.push_back({c.path, c.flags, c.atMs});
-        }
-        seen_ = sound.calls().size();
-        return out;
-    }
-    void forget() { seen_ = sound.calls().size(); }
-
     static Control& box(int i) { return frmOPGAVE0026().control("lblBAL", i); }
     static std::string caption(int round) { return frmOPGAVE0026().control("lblOPDRACHT", round).caption(); }
-    static std::vector<int> visibleRounds() {
-        std::vector<int> out;
-        for (int r = 0; r < 4; ++r)
-            if (frmOPGAVE0026().control("Frame2", r).visible()) out.push_back(r);
-        return out;
-    }
+    static std::vector<int> visibleRounds() { return shownOf(frmOPGAVE0026(), "Frame2", 4); }
     void clickBox(int i) { click(box(i)); }
     void clickGoal() { click(frmOPGAVE0026().control("lblMASK")); }
     // Marks the first `n` boxes of the round.
@@ -157,8 +86,6 @@ class Sheet26 : public GameTest {
     }
 
     std::vector<Pause> pauses;
-    WatchingClock watching_{clock};
-    std::size_t seen_ = 0;
 };
 
 TEST_F(Sheet26, RoadFromTheFirstRoundToTheDoneSound) {

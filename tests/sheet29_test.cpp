@@ -3,10 +3,8 @@
 #include "app/SharedState.h"
 #include "app/frmSTART0001.h"
 #include "exercises/sheet29/frmOPGAVE0029.h"
-#include "platform/GamePath.h"
-#include "platform/SoundCache.h"
 #include "platform/controls/Label.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 #include <algorithm>
 #include <array>
@@ -15,26 +13,6 @@
 
 namespace kk::test {
 namespace {
-
-struct Heard {
-    std::string path;
-    int flags;
-    std::int64_t atMs;
-    bool operator==(const Heard&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Heard& h) {
-    return os << h.path << " flags " << h.flags << " at " << h.atMs;
-}
-
-// How long a sound played to its end holds the handler (0 for a file that is missing).
-std::int64_t lengthMs(const std::string& path) {
-    static SoundCache cache;
-    const auto file = resolveGamePath(path);
-    if (!file) return 0;
-    const auto entry = cache.load(*file);
-    return entry.sound ? entry.sound->durationMs() : 0;
-}
 
 const std::string kRight = "geluiden\\glijfluit.wav";
 const std::string kWrong = "geluiden\\kikker.wav";
@@ -66,51 +44,13 @@ std::string question(int variant, int q) {
     return "geluiden\\m" + std::to_string(variant) + std::to_string(q) + ".wav";
 }
 
-class Sheet29 : public GameTest {
+class Sheet29 : public ScreenTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        frmSTART0001().show();
-        processEvents();
-        idle(500); // the chooser's tune is over before the child picks a variant
-        sound.clear();
-    }
+    Form& open(int variant) { return openOverChooser(frmOPGAVE0029(), 10, variant); }
 
-    Form& open(int variant) {
-        gSheet = 10;
-        gVariant = static_cast<std::int16_t>(variant);
-        Form& f = frmOPGAVE0029();
-        f.show();
-        return f;
-    }
-
-    std::vector<Heard> heard() {
-        std::vector<Heard> out;
-        for (std::size_t i = seen_; i < sound.calls().size(); ++i) {
-            const auto& c = sound.calls()[i];
-            out.push_back({c.path, c.flags, c.atMs});
-        }
-        seen_ = sound.calls().size();
-        return out;
-    }
-    void forget() { seen_ = sound.calls().size(); }
-
-    static std::vector<int> coloured(Form& f) {
-        std::vector<int> out;
-        for (int k = 0; k < 9; ++k)
-            if (f.control("imgKLEUR", k).visible()) out.push_back(k);
-        return out;
-    }
-    static std::vector<int> visibleQuestions(Form& f) {
-        std::vector<int> out;
-        for (int k = 0; k < 3; ++k)
-            if (f.control("lblOPDRACHT", k).visible()) out.push_back(k);
-        return out;
-    }
-    static QRectF rectOf(Control& c) { return {c.left(), c.top(), c.width(), c.height()}; }
+    static std::vector<int> coloured(Form& f) { return shownOf(f, "imgKLEUR", 9); }
+    static std::vector<int> visibleQuestions(Form& f) { return shownOf(f, "lblOPDRACHT", 3); }
     void clickPicture(Form& f, int k) { clickAt(f, f.control("imgAFB", k).rectInForm().center()); }
-
-    std::size_t seen_ = 0;
 };
 
 class Sheet29Road : public Sheet29, public ::testing::WithParamInterface<int> {};
