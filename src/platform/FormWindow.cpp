@@ -251,6 +251,7 @@ void FormWindow::mousePressEvent(QMouseEvent* e) {
     if (dragged() != nullptr) return; // a second button during a drag
     if (c == nullptr || !c->enabled()) return;
     form_.raiseMouseDown(*c, argsFor(*c, *e, mapper(), buttonOf(e->button())));
+    if (!live()) return; // the handler unloaded the form, and `c` with it
     if (c->kind() == ControlKind::Button) update();
 }
 
