@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PKGS=(
-  build-essential cmake ninja-build pkg-config git clang-format
+  build-essential cmake ninja-build pkg-config git clang-format clang-tidy
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
   libsdl2-dev libespeak-ng-dev espeak-ng-data libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -66,6 +66,7 @@ class Sheet4Poses : public ScreenTest {
     static std::vector<int> dotsShown() { return shownOf(screen(), "Shape1", 16); }
     static std::vector<int> upTo(int n) {
         std::vector<int> out;
+        out.reserve(n);
         for (int k = 0; k < n; ++k)
             out.push_back(k);
         return out;

@@ -174,6 +174,7 @@ std::vector<WalkStep> walkOf(QPointF start, int steps1, QPointF d1, int pause1, 
                              int pause2) {
     std::vector<WalkStep> out;
     QPointF p = start;
+    out.reserve(steps1);
     for (int i = 0; i < steps1; ++i)
         out.push_back({p += d1, pause1});
     for (int i = 0; i < steps2; ++i)
@@ -201,7 +202,7 @@ class Sheet4Balls : public Sheet4 {
         int paintsBefore;
     };
     // The pauses of the walk that began at pause `from`, as seen for one mascot.
-    std::vector<WalkStep> walked(std::size_t from, std::size_t count, bool second) const {
+    [[nodiscard]] std::vector<WalkStep> walked(std::size_t from, std::size_t count, bool second) const {
         std::vector<WalkStep> out;
         for (std::size_t i = from; i < from + count && i < pauses.size(); ++i)
             out.push_back(second ? pauses[i].tob2 : pauses[i].tob1);

@@ -283,6 +283,7 @@ TEST_P(Sheet17, ASecondClickMadeWhileTheOwnSoundPlaysIsJudgedAfterIt) {
     };
     auto paths = [](const std::vector<Heard>& h) {
         std::vector<std::pair<std::string, int>> out;
+        out.reserve(h.size());
         for (const auto& x : h)
             out.emplace_back(x.path, x.flags);
         return out;

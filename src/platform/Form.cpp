@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <ranges>
 
 namespace kk {
 
@@ -96,8 +97,7 @@ QRegion coveredBy(const std::vector<Control*>& controls, const Mapper& map) {
 // outside it is left alone: what it shows there is unchanged, and with it what it holds.
 void paintIn(QPainter& p, const Mapper& map, const std::vector<Control*>& children, const QRectF& exposed) {
     const auto order = topFirst(children);
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        Control* c = *it;
+    for (Control* c : std::ranges::reverse_view(order)) {
         if (!c->visible() || c->kind() == ControlKind::Timer) continue;
         const QRectF device = map.toDevice(c->rectInForm());
         if (!exposed.isNull() && !device.adjusted(-2, -2, 2, 2).intersects(exposed)) continue;
