@@ -13,8 +13,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace kk::bench {
 
 namespace {
@@ -35,6 +33,7 @@ bool startChild(const std::string& program, const std::string& label) {
     std::vector<std::string> args = {"kriebel_bench", "--t0", std::to_string(steadyNs(t0)), "--label", label};
     if (program.empty()) args.insert(args.begin() + 1, "startup-child");
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);

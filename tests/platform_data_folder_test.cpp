@@ -28,7 +28,7 @@ TEST(DataFolderTest, LooksBesideTheProgramThenInShareThenInTheConfiguredFolder) 
 
 TEST(DataFolderTest, TakesTheFirstFolderWithBothSoundsAndPictures) {
     const TempWorkDir tmp;
-    const fs::path root = tmp.root();
+    const fs::path& root = tmp.root();
     fs::create_directories(root / "build" / "geluiden"); // a half-made build tree: no pictures
     makeData(root / "share" / "kriebelklas");
     makeData(root / "other");

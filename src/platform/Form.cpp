@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <ranges>
 
 namespace kk {
 
@@ -97,7 +96,9 @@ QRegion coveredBy(const std::vector<Control*>& controls, const Mapper& map) {
 // outside it is left alone: what it shows there is unchanged, and with it what it holds.
 void paintIn(QPainter& p, const Mapper& map, const std::vector<Control*>& children, const QRectF& exposed) {
     const auto order = topFirst(children);
-    for (Control* c : std::ranges::reverse_view(order)) {
+    // Bottom first. (A reverse_view here does not compile with clang 14 on libstdc++ 12.)
+    for (auto it = order.rbegin(); it != order.rend(); ++it) { // NOLINT(modernize-loop-convert)
+        Control* c = *it;
         if (!c->visible() || c->kind() == ControlKind::Timer) continue;
         const QRectF device = map.toDevice(c->rectInForm());
         if (!exposed.isNull() && !device.adjusted(-2, -2, 2, 2).intersects(exposed)) continue;

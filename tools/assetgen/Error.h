@@ -10,7 +10,7 @@ namespace kk::assetgen {
 class Error : public std::runtime_error {
   public:
     explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
-    QString message() const { return QString::fromStdString(what()); }
+    [[nodiscard]] QString message() const { return QString::fromStdString(what()); }
 };
 
 } // namespace kk::assetgen

@@ -30,10 +30,10 @@ Layouts Layouts::load(const QString& dir) {
         const QJsonObject root = readJsonFile(path).object();
         const QString form = root.value("form").toString();
         if (form.isEmpty()) continue;
-        if (result.m_forms.count(form))
-            throw Error(QString("%1: form %2 is also laid out in %3").arg(path, form, result.m_forms[form]));
-        result.m_forms[form] = path;
-        result.m_files << path;
+        if (result.forms_.count(form))
+            throw Error(QString("%1: form %2 is also laid out in %3").arg(path, form, result.forms_[form]));
+        result.forms_[form] = path;
+        result.files_ << path;
         const QJsonArray controls = root.value("controls").toArray();
         for (qsizetype i = 0; i < controls.size(); ++i) {
             const QJsonObject c = controls[i].toObject();
@@ -52,24 +52,23 @@ Layouts Layouts::load(const QString& dir) {
             for (auto s = settings.begin(); s != settings.end(); ++s)
                 if (s.key().compare("Style", Qt::CaseInsensitive) == 0) lc.tpcStyle = s.value().toInt();
             const QString ref = lc.reference();
-            if (result.m_byRef.count(ref))
-                throw Error(QString("%1: control %2 appears twice").arg(path, ref));
-            result.m_byRef[ref] = result.m_controls.size();
-            result.m_controls.push_back(lc);
+            if (result.byRef_.count(ref)) throw Error(QString("%1: control %2 appears twice").arg(path, ref));
+            result.byRef_[ref] = result.controls_.size();
+            result.controls_.push_back(lc);
         }
     }
     return result;
 }
 
 const LayoutControl& Layouts::control(const QString& reference) const {
-    const auto it = m_byRef.find(reference);
-    if (it == m_byRef.end()) {
+    const auto it = byRef_.find(reference);
+    if (it == byRef_.end()) {
         const QString form = reference.section('.', 0, 0);
         if (!hasForm(form))
             throw Error(QString("no layout for form '%1' (needed for %2)").arg(form, reference));
         throw Error(QString("unknown control '%1'").arg(reference));
     }
-    return m_controls[it->second];
+    return controls_[it->second];
 }
 
 QRect Layouts::formRect(const QString& reference) const {
@@ -86,7 +85,7 @@ QRect Layouts::formRect(const QString& reference) const {
 
 std::vector<PictureUse> Layouts::pictureUses() const {
     std::vector<PictureUse> uses;
-    for (const LayoutControl& c : m_controls)
+    for (const LayoutControl& c : controls_)
         if (!c.picture.isEmpty()) uses.push_back({c.picture, c.reference()});
     return uses;
 }

@@ -23,9 +23,9 @@ struct LayoutControl {
     int tpcStyle = 1; // transpicture "Style" setting (0 natural, 1 tiled, 2 stretched)
 
     // "frmOPGAVE0004.lblANTWOORD(3)"
-    QString reference() const;
+    [[nodiscard]] QString reference() const;
     // "lblANTWOORD(3)"
-    QString localName() const;
+    [[nodiscard]] QString localName() const;
 };
 
 struct PictureUse {
@@ -40,21 +40,21 @@ class Layouts {
 
     // Rectangle of a control on its form, in twips, after adding up its containers.
     // Throws Error for an unknown control.
-    QRect formRect(const QString& reference) const;
-    bool hasForm(const QString& form) const { return m_forms.count(form) != 0; }
-    bool hasControl(const QString& reference) const { return m_byRef.count(reference) != 0; }
-    const LayoutControl& control(const QString& reference) const;
+    [[nodiscard]] QRect formRect(const QString& reference) const;
+    [[nodiscard]] bool hasForm(const QString& form) const { return forms_.count(form) != 0; }
+    [[nodiscard]] bool hasControl(const QString& reference) const { return byRef_.count(reference) != 0; }
+    [[nodiscard]] const LayoutControl& control(const QString& reference) const;
 
     // Every picture use, in file order (forms sorted by name), for the missing-recipe check.
-    std::vector<PictureUse> pictureUses() const;
-    const std::vector<LayoutControl>& controls() const { return m_controls; }
-    QStringList files() const { return m_files; }
+    [[nodiscard]] std::vector<PictureUse> pictureUses() const;
+    [[nodiscard]] const std::vector<LayoutControl>& controls() const { return controls_; }
+    [[nodiscard]] QStringList files() const { return files_; }
 
   private:
-    std::vector<LayoutControl> m_controls;
-    std::map<QString, std::size_t> m_byRef;
-    std::map<QString, QString> m_forms; // form -> file
-    QStringList m_files;
+    std::vector<LayoutControl> controls_;
+    std::map<QString, std::size_t> byRef_;
+    std::map<QString, QString> forms_; // form -> file
+    QStringList files_;
 };
 
 } // namespace kk::assetgen

@@ -374,11 +374,11 @@ void drawRecipe(QPainter& p, const PictureRecipe& recipe, const QRectF& target, 
     }
 }
 
-LinesOnly::LinesOnly() : m_was(gLinesOnly) {
+LinesOnly::LinesOnly() : was_(gLinesOnly) {
     gLinesOnly = true;
 }
 LinesOnly::~LinesOnly() {
-    gLinesOnly = m_was;
+    gLinesOnly = was_;
 }
 
 QImage renderObjects(const PictureRecipe& recipe, const Studio& studio, const std::vector<qsizetype>& only) {

@@ -38,7 +38,7 @@ class LinesOnly {
     LinesOnly& operator=(const LinesOnly&) = delete;
 
   private:
-    bool m_was;
+    bool was_;
 };
 
 // The recipe at its own size times `density` (the same drawing with `density` pixels to each of

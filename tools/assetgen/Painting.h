@@ -34,13 +34,13 @@ QColor colorParam(const QJsonObject& o, const QString& key, const QColor& fallba
 // Saves the painter's state and restores it on leaving the scope, also when a drawing fails.
 class SavedState {
   public:
-    explicit SavedState(QPainter& p) : m_p(p) { m_p.save(); }
-    ~SavedState() { m_p.restore(); }
+    explicit SavedState(QPainter& p) : p_(p) { p_.save(); }
+    ~SavedState() { p_.restore(); }
     SavedState(const SavedState&) = delete;
     SavedState& operator=(const SavedState&) = delete;
 
   private:
-    QPainter& m_p;
+    QPainter& p_;
 };
 
 // Outline pen of a drawing whose characteristic size is `size` pixels.

@@ -22,7 +22,7 @@ struct PictureRecipe {
     QString shows;       // what the whole picture shows, in words (for the review sheet)
     QStringList hits;    // the hit areas laid over the thing it shows: "frmOPGAVE0014x.lblMASK(2)"
 
-    QString where() const;
+    [[nodiscard]] QString where() const;
 };
 
 struct RecipeBook {
@@ -30,7 +30,7 @@ struct RecipeBook {
     std::vector<PictureRecipe> sheets;         // figuren/*.gif
 
     static RecipeBook load(const QString& assetsDir);
-    const PictureRecipe* find(const QString& id) const;
+    [[nodiscard]] const PictureRecipe* find(const QString& id) const;
 };
 
 } // namespace kk::assetgen

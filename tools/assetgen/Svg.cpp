@@ -9,14 +9,14 @@
 namespace kk::assetgen {
 
 QByteArray OpenMoji::file(const QString& style, const QString& hexcode) const {
-    const QString path = QString("%1/%2/svg/%3.svg").arg(m_dir, style, hexcode.toUpper());
-    const std::lock_guard lock(m_mutex);
-    auto it = m_cache.find(path);
-    if (it != m_cache.end()) return it->second;
+    const QString path = QString("%1/%2/svg/%3.svg").arg(dir_, style, hexcode.toUpper());
+    const std::lock_guard lock(mutex_);
+    auto it = cache_.find(path);
+    if (it != cache_.end()) return it->second;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw Error(QString("missing OpenMoji picture %1 (run npm ci in assets/)").arg(path));
-    return m_cache.emplace(path, f.readAll()).first->second;
+    return cache_.emplace(path, f.readAll()).first->second;
 }
 
 void OpenMoji::draw(QPainter& p, const QString& hexcode, const QString& style, const QRectF& rect,

@@ -14,7 +14,7 @@ namespace kk::assetgen {
 
 class OpenMoji {
   public:
-    explicit OpenMoji(QString packageDir) : m_dir(std::move(packageDir)) {}
+    explicit OpenMoji(QString packageDir) : dir_(std::move(packageDir)) {}
 
     // Draws emoji `hexcode` ("1F9B4") in style "black" or "color" into rect, keeping its aspect,
     // centred. `recolor` swaps colours of the picture ("#ea5a47" to "#4cb84a"), so that a thing
@@ -25,9 +25,9 @@ class OpenMoji {
   private:
     QByteArray file(const QString& style, const QString& hexcode) const;
 
-    QString m_dir;
-    mutable std::mutex m_mutex;
-    mutable std::map<QString, QByteArray> m_cache;
+    QString dir_;
+    mutable std::mutex mutex_;
+    mutable std::map<QString, QByteArray> cache_;
 };
 
 } // namespace kk::assetgen

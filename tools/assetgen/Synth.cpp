@@ -24,86 +24,86 @@ class Course {
   public:
     Course() = default;
     Course(const QJsonValue& v, double fallback, bool geometric, const QString& where)
-        : m_geometric(geometric) {
+        : geometric_(geometric) {
         if (v.isDouble()) {
-            m_points.push_back({0, v.toDouble()});
+            points_.emplace_back(0, v.toDouble());
         } else if (v.isArray()) {
             for (const QJsonValue p : v.toArray()) {
                 const QJsonArray a = p.toArray();
                 if (a.size() != 2) throw Error(where + ": a course is [[time, value], ...]");
-                m_points.push_back({a[0].toDouble(), a[1].toDouble()});
+                points_.emplace_back(a[0].toDouble(), a[1].toDouble());
             }
         }
-        if (m_points.empty()) m_points.push_back({0, fallback});
+        if (points_.empty()) points_.emplace_back(0, fallback);
         if (geometric)
-            for (auto& p : m_points)
+            for (auto& p : points_)
                 if (p.second <= 0) throw Error(where + ": frequencies must be above 0");
     }
-    double at(double t) const {
-        if (t <= m_points.front().first) return m_points.front().second;
-        for (std::size_t i = 1; i < m_points.size(); ++i) {
-            const auto& [t1, v1] = m_points[i];
+    [[nodiscard]] double at(double t) const {
+        if (t <= points_.front().first) return points_.front().second;
+        for (std::size_t i = 1; i < points_.size(); ++i) {
+            const auto& [t1, v1] = points_[i];
             if (t <= t1) {
-                const auto& [t0, v0] = m_points[i - 1];
+                const auto& [t0, v0] = points_[i - 1];
                 const double f = t1 > t0 ? (t - t0) / (t1 - t0) : 1;
-                return m_geometric ? v0 * std::pow(v1 / v0, f) : v0 + (v1 - v0) * f;
+                return geometric_ ? v0 * std::pow(v1 / v0, f) : v0 + (v1 - v0) * f;
             }
         }
-        return m_points.back().second;
+        return points_.back().second;
     }
 
   private:
-    std::vector<std::pair<double, double>> m_points;
-    bool m_geometric = false;
+    std::vector<std::pair<double, double>> points_;
+    bool geometric_ = false;
 };
 
 // Biquad filter (RBJ cookbook), its frequency updated as it runs.
 class Biquad {
   public:
-    Biquad(QString type, double q) : m_type(std::move(type)), m_q(std::max(0.1, q)) {}
+    Biquad(QString type, double q) : type_(std::move(type)), q_(std::max(0.1, q)) {}
     float run(float x, double freq) {
-        if (std::fabs(freq - m_freq) > 0.5) design(freq);
-        const double y = m_b0 * x + m_b1 * m_x1 + m_b2 * m_x2 - m_a1 * m_y1 - m_a2 * m_y2;
-        m_x2 = m_x1, m_x1 = x, m_y2 = m_y1, m_y1 = y;
+        if (std::fabs(freq - freq_) > 0.5) design(freq);
+        const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+        x2_ = x1_, x1_ = x, y2_ = y1_, y1_ = y;
         return static_cast<float>(y);
     }
 
   private:
     void design(double freq) {
-        m_freq = freq;
+        freq_ = freq;
         const double w = kTwoPi * std::clamp(freq, 20.0, kRate * 0.45) / kRate;
-        const double alpha = std::sin(w) / (2 * m_q);
+        const double alpha = std::sin(w) / (2 * q_);
         const double c = std::cos(w);
         double b0 = 0, b1 = 0, b2 = 0;
-        if (m_type == "lowpass") {
+        if (type_ == "lowpass") {
             b0 = (1 - c) / 2, b1 = 1 - c, b2 = (1 - c) / 2;
-        } else if (m_type == "highpass") {
+        } else if (type_ == "highpass") {
             b0 = (1 + c) / 2, b1 = -(1 + c), b2 = (1 + c) / 2;
         } else { // bandpass, 0 dB peak
             b0 = alpha, b1 = 0, b2 = -alpha;
         }
         const double a0 = 1 + alpha;
-        m_b0 = b0 / a0, m_b1 = b1 / a0, m_b2 = b2 / a0, m_a1 = -2 * c / a0, m_a2 = (1 - alpha) / a0;
+        b0_ = b0 / a0, b1_ = b1 / a0, b2_ = b2 / a0, a1_ = -2 * c / a0, a2_ = (1 - alpha) / a0;
     }
-    QString m_type;
-    double m_q;
-    double m_freq = -1;
-    double m_b0 = 0, m_b1 = 0, m_b2 = 0, m_a1 = 0, m_a2 = 0;
-    double m_x1 = 0, m_x2 = 0, m_y1 = 0, m_y2 = 0;
+    QString type_;
+    double q_;
+    double freq_ = -1;
+    double b0_ = 0, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
+    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
 class Noise {
   public:
-    explicit Noise(std::uint32_t seed) : m_state(seed ? seed : 0x9E3779B9u) {}
+    explicit Noise(std::uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}
     float next() {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 17;
-        m_state ^= m_state << 5;
-        return static_cast<float>(m_state) / 2147483648.0f - 1.0f;
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return static_cast<float>(state_) / 2147483648.0f - 1.0f;
     }
 
   private:
-    std::uint32_t m_state;
+    std::uint32_t state_;
 };
 
 // Band-limiting step correction for saw and square waves (polyBLEP).
@@ -130,8 +130,8 @@ void renderVoice(const QJsonObject& v, std::vector<float>& mix, std::uint32_t se
     const double gain = number(v, "gain", 1);
     std::vector<std::pair<double, double>> partials;
     for (const QJsonValue p : v.value("partials").toArray())
-        partials.push_back({p.toArray().at(0).toDouble(), p.toArray().at(1).toDouble()});
-    if (partials.empty()) partials.push_back({1, 1});
+        partials.emplace_back(p.toArray().at(0).toDouble(), p.toArray().at(1).toDouble());
+    if (partials.empty()) partials.emplace_back(1, 1);
     const QJsonArray vib = v.value("vibrato").toArray();
     const double vibRate = vib.size() == 2 ? vib[0].toDouble() : 0;
     const double vibDepth = vib.size() == 2 ? vib[1].toDouble() : 0;
