@@ -43,6 +43,7 @@ struct Book {
 const Book& book() {
     static const std::unique_ptr<Book> b = [] {
         const QString src = sourceDir();
+        // NOLINTNEXTLINE(modernize-make-unique): Book is an aggregate, brace-initialised
         return std::unique_ptr<Book>(new Book{assetgen::Layouts::load(src + "/src"),
                                               assetgen::RecipeBook::load(src + "/assets"),
                                               assetgen::OpenMoji(src + "/assets/node_modules/openmoji")});

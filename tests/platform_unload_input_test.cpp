@@ -46,11 +46,11 @@ struct UnloadForm final : Form {
         onMouseDown("lblSIDE", [this](int, const MouseArgs&) {
             if (reloadOnDown) reload();
         });
-        onMouseUp("lblSIDE", [this](int, const MouseArgs&) { heard.push_back("MouseUp"); });
-        onClick("lblSIDE", [this](int) { heard.push_back("Click"); });
-        onMouseUp("imgPIECE", [this](int, const MouseArgs&) { heard.push_back("MouseUp"); });
-        onClick("imgPIECE", [this](int) { heard.push_back("Click"); });
-        const auto drop = [this](int, Control&, float, float) { heard.push_back("DragDrop"); };
+        onMouseUp("lblSIDE", [this](int, const MouseArgs&) { heard.emplace_back("MouseUp"); });
+        onClick("lblSIDE", [this](int) { heard.emplace_back("Click"); });
+        onMouseUp("imgPIECE", [this](int, const MouseArgs&) { heard.emplace_back("MouseUp"); });
+        onClick("imgPIECE", [this](int) { heard.emplace_back("Click"); });
+        const auto drop = [this](int, Control&, float, float) { heard.emplace_back("DragDrop"); };
         onDragDrop("picBOARD", drop);
         onDragDrop("lblSIDE", drop);
     }

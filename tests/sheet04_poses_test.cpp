@@ -131,7 +131,7 @@ TEST_F(Sheet4Poses, RoadThroughTheSixteenPromptsToTheDoneSound) {
         const QPointF target = placeOf(drawing);
         pauses.clear();
         clickPose(k);
-        const std::int64_t after = t + std::int64_t{20 * 80} + 1000;
+        const std::int64_t after = t + 20 * std::int64_t{80} + 1000;
         std::vector<Heard> expected = {{kMascot, 3, t}};
         expected.push_back(k < 15 ? Heard{prompt(k + 1), 1, after} : Heard{kDone, 1, after});
         EXPECT_EQ(heard(), expected);

@@ -13,8 +13,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
+#include <utility>
 
 using namespace kk::test;
 using Ms = std::chrono::milliseconds;
@@ -90,7 +89,7 @@ TEST(SdlDevice, ALostDeviceIsSaidOnceKeepsTheTimingAndComesBack) {
 // A real sound server, started and stopped by the test.
 class PulseServer {
   public:
-    explicit PulseServer(const std::filesystem::path& dir) : dir_(dir) {}
+    explicit PulseServer(std::filesystem::path dir) : dir_(std::move(dir)) {}
     ~PulseServer() { stop(); }
     PulseServer(const PulseServer&) = delete;
     PulseServer& operator=(const PulseServer&) = delete;
@@ -109,11 +108,13 @@ class PulseServer {
                                          "--log-target=stderr",
                                          "--log-level=0"};
         std::vector<char*> argv;
+        argv.reserve(args.size());
         for (auto& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
         std::vector<std::string> envs = {runtime, "HOME=" + dir_.string()};
         std::vector<char*> envp;
+        envp.reserve(envs.size());
         for (auto& e : envs)
             envp.push_back(e.data());
         envp.push_back(nullptr);

@@ -24,11 +24,11 @@ class Lexicon {
 
     // Every whole word of the lexicon, in any letter case, replaced by its phonemes in espeak-ng's
     // [[...]] notation; phonemes already in the text are left alone.
-    QString apply(const QString& text) const;
+    [[nodiscard]] QString apply(const QString& text) const;
 
-    const std::vector<LexiconEntry>& entries() const { return entries_; }
+    [[nodiscard]] const std::vector<LexiconEntry>& entries() const { return entries_; }
     // The phonemes of a word, matched in any letter case; empty if it is not in the lexicon.
-    QString phonemesOf(const QString& word) const;
+    [[nodiscard]] QString phonemesOf(const QString& word) const;
 
   private:
     std::vector<LexiconEntry> entries_;

@@ -75,7 +75,7 @@ class PhonemeTrace {
     ~PhonemeTrace() {
         espeak_SetPhonemeTrace(0, nullptr);
         if (stream_) std::fclose(stream_);
-        std::free(buffer_);
+        std::free(buffer_); // NOLINT(cppcoreguidelines-no-malloc): open_memstream's buffer is the C library's
     }
     PhonemeTrace(const PhonemeTrace&) = delete;
     PhonemeTrace& operator=(const PhonemeTrace&) = delete;

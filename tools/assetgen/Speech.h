@@ -32,7 +32,7 @@ struct Spoken {
     int rate = 0;               // the espeak-ng rate it was said at, in words per minute
     int syllables = 0;
     double seconds = 0; // sounding time, pauses included
-    double syllablesPerSecond() const { return seconds > 0 ? syllables / seconds : 0.0; }
+    [[nodiscard]] double syllablesPerSecond() const { return seconds > 0 ? syllables / seconds : 0.0; }
 };
 
 class Speaker {
