@@ -4,6 +4,7 @@
 #include "app/frmEINDE.h"
 #include "platform/FormWindow.h"
 #include "platform/controls/PictureBox.h"
+#include "support/ScreenTest.h"
 #include "window/WindowTest.h"
 
 #include <QTest>
@@ -18,28 +19,6 @@ struct GlideForm final : Form {
              "fillColor": "#0000FF", "fillSolid": true, "borderColor": "#0000FF"}
           ]})",
                                        "glide layout")) {}
-};
-
-// The virtual clock, with a look at the screen at one pause of a glide.
-class PausingClock final : public Clock {
-  public:
-    explicit PausingClock(VirtualClock& inner) : inner_(inner) {}
-    int pauses = 0;
-    int lookAt = 10;
-    std::function<void()> look;
-
-    [[nodiscard]] std::int64_t nowMs() const override { return inner_.nowMs(); }
-    void sleep(int ms) override {
-        if (++pauses == lookAt && look) look();
-        inner_.sleep(ms);
-    }
-    TimerId startTimer(int intervalMs, std::function<void()> tick) override {
-        return inner_.startTimer(intervalMs, std::move(tick));
-    }
-    void stopTimer(TimerId id) override { inner_.stopTimer(id); }
-
-  private:
-    VirtualClock& inner_;
 };
 
 class GlidePaint : public WindowTest {
@@ -59,13 +38,16 @@ class GlidePaint : public WindowTest {
         QImage seen;
         QImage painted;
         QPointF halfway;
-        pausing.look = [&] {
+        int pauses = 0;
+        pausing.onSleep = [&](int) {
+            if (++pauses != 10) return;
             seen = grabScreenOf(form);
             painted = renderOf(form);
             halfway = QPointF(mover.left(), mover.top());
         };
         GlideSlow(mover, 600, 1200, 6600, 1200, form);
-        ASSERT_EQ(pausing.pauses, 20);
+        pausing.onSleep = nullptr;
+        ASSERT_EQ(pauses, 20);
         EXPECT_DOUBLE_EQ(halfway.x(), 3600);
         EXPECT_GE(sameShare(seen, painted), kSame) << "the screen at the tenth step";
         const auto* w = dynamic_cast<FormWindow*>(form.window());
@@ -74,7 +56,7 @@ class GlidePaint : public WindowTest {
         EXPECT_EQ(QColor(seen.pixel(centre.toPoint())), QColor(0, 0, 255)) << "the square halfway";
         EXPECT_EQ(QColor(seen.pixel(start.toPoint())), QColor(0xFF, 0xFF, 0xC0)) << "not left behind";
     }
-    PausingClock pausing{clock};
+    WatchingClock pausing{clock};
 };
 
 TEST_F(GlidePaint, AGlideOnAScreenThatIsOnTheScreenShowsEveryStep) {
