@@ -21,6 +21,9 @@ fi
 
 tmp="$1"
 cd /
+# No session bus here: without this, libdbus starts one through dbus-launch for the X display,
+# and the game's sound thread (SDL) and Qt's accessibility set-up wait for it at the same time.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/kriebelklas-bus
 unset QT_QPA_PLATFORM
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/audio.raw" "$tmp/prefix/bin/kriebelklas" >"$tmp/log" 2>&1 &
 pid=$!

@@ -21,6 +21,9 @@ states=("$@")
 [ ${#states[@]} -gt 0 ] || states=(idle sound glide drag)
 cd /
 export SDL_AUDIODRIVER=dummy
+# No session bus here: without this, libdbus starts one through dbus-launch for the X display,
+# and the game's sound thread (SDL) and Qt's accessibility set-up wait for it at the same time.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/kriebelklas-bus
 unset QT_QPA_PLATFORM
 failures=0
 pid=
