@@ -14,4 +14,7 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 ctest --preset "$preset" -LE window
 # Once more for what only real windows show: the tests labelled "window" read the screen back from
 # an X server of their own (Xvfb on a free display, no window manager) through Qt's X11 plugin.
-xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb ctest --preset "$preset" -L window
+# A test that fails is run once more before it counts: under a loaded machine a window now and then
+# comes on the screen late (seen once in the sanitizer build).
+xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb \
+  ctest --preset "$preset" -L window --repeat until-pass:2

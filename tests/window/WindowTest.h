@@ -5,6 +5,7 @@
 #include "app_support.h"
 #include "window/ScreenGrab.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -20,9 +21,11 @@ class WindowTest : public AppTest {
         windowSize = QGuiApplication::primaryScreen()->availableGeometry().size();
     }
 
-    // Lets the event loop run until the form is on the screen (at most a few seconds).
+    // Lets the event loop run until the form is on the screen (at most 10 s).
     bool waitUntilOnScreen(const Form& form) {
-        for (int i = 0; i < 500; ++i) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
             processEvents();
             if (sameShare(grabScreenOf(form), renderOf(form)) >= kSame) return true;
             QTest::qWait(10);
