@@ -2,6 +2,7 @@
 // manifest (assets/sounds/*.json), every picture a layout names, and the ten sheet pictures.
 // Runs with the build directory as working directory.
 #include "platform/Layout.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,16 +18,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+using kk::test::sourceDir;
 
-// The source tree, as recorded in the build tree's CMake cache.
-QString sourceDir() {
-    QFile cache("CMakeCache.txt");
-    if (!cache.open(QIODevice::ReadOnly)) return {};
-    const QRegularExpression re("^CMAKE_HOME_DIRECTORY:INTERNAL=(.*)$", QRegularExpression::MultilineOption);
-    const auto m = re.match(QString::fromUtf8(cache.readAll()));
-    return m.hasMatch() ? m.captured(1).trimmed() : QString();
-}
+namespace {
 
 std::vector<QString> manifestSounds() {
     std::vector<QString> files;

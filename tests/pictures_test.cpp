@@ -11,6 +11,7 @@
 #include "platform/Form.h"
 #include "platform/ScreenRegistry.h"
 #include "support/GameTest.h"
+#include "support/TestData.h"
 
 #include <QFile>
 #include <QImage>
@@ -24,14 +25,6 @@ namespace kk::test {
 namespace {
 
 using assetgen::PictureRecipe;
-
-QString sourceDir() {
-    QFile cache("CMakeCache.txt");
-    if (!cache.open(QIODevice::ReadOnly)) return {};
-    const QRegularExpression re("^CMAKE_HOME_DIRECTORY:INTERNAL=(.*)$", QRegularExpression::MultilineOption);
-    const auto m = re.match(QString::fromUtf8(cache.readAll()));
-    return m.hasMatch() ? m.captured(1).trimmed() : QString();
-}
 
 struct Book {
     assetgen::Layouts layouts;

@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "platform/FormWindow.h"
 #include "support/GameTest.h"
+#include "support/TestData.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -13,20 +14,6 @@
 
 namespace kk::test {
 namespace {
-
-ControlSpec entry(std::string name, ControlKind kind, double l, double t, double w, double h,
-                  std::string container = {}, int index = -1) {
-    ControlSpec s;
-    s.name = std::move(name);
-    s.index = index;
-    s.kind = kind;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
-    s.container = std::move(container);
-    return s;
-}
 
 // A board holding two pieces, and a label on the form beside it.
 FormLayout boardLayout() {

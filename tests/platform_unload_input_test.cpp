@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "platform/FormWindow.h"
 #include "support/GameTest.h"
+#include "support/TestData.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -14,20 +15,6 @@
 
 namespace kk::test {
 namespace {
-
-ControlSpec entry(std::string name, ControlKind kind, double l, double t, double w, double h,
-                  std::string container = {}, int index = -1) {
-    ControlSpec s;
-    s.name = std::move(name);
-    s.index = index;
-    s.kind = kind;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
-    s.container = std::move(container);
-    return s;
-}
 
 FormLayout unloadLayout() {
     FormLayout l;

@@ -5,6 +5,7 @@
 #include "assetgen/Speech.h"
 #include "assetgen/SpeechPace.h"
 #include "platform/WavFile.h"
+#include "support/TestData.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+
+using kk::test::sourceDir;
 
 using kk::assetgen::Lexicon;
 using kk::assetgen::Speaker;
@@ -60,15 +63,6 @@ const std::map<QString, QString> kExpected = {
     {"jongens", "j'ON@ns"},
     {"met", "mEt"},
 };
-
-// The source tree, as recorded in the build tree's CMake cache.
-QString sourceDir() {
-    QFile cache("CMakeCache.txt");
-    if (!cache.open(QIODevice::ReadOnly)) return {};
-    const QRegularExpression re("^CMAKE_HOME_DIRECTORY:INTERNAL=(.*)$", QRegularExpression::MultilineOption);
-    const auto m = re.match(QString::fromUtf8(cache.readAll()));
-    return m.hasMatch() ? m.captured(1).trimmed() : QString();
-}
 
 QJsonObject speechManifest() {
     QFile f(sourceDir() + "/assets/sounds/speech.json");
