@@ -112,7 +112,7 @@ const std::vector<Figure>& figures() {
         {"sound.start.afteridle", "first sound after idle to first sample (PulseAudio)", "ms", Judge::Max, 25,
          false},
         {"assets", "clean asset generation", "s", Judge::Median, 60, true},
-        {"tests", "whole test suite (ctest --preset release)", "s", Judge::Median, 60, true},
+        {"tests", "whole test suite, headless and real-window lane", "s", Judge::Median, 60, true},
     };
     return table;
 }

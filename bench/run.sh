@@ -115,10 +115,14 @@ test_runs=3
 [ ${#quick[@]} -gt 0 ] && test_runs=1
 counted=0
 for run in $(seq "$test_runs"); do
-    printf '== tests: ctest --preset release\n' >>"$log"
+    printf '== tests: ctest --preset release, headless and real windows\n' >>"$log"
     run_log=$(mktemp)
     start=$(date +%s.%N)
-    (cd "$root" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --preset release) >"$run_log" 2>&1
+    # headless, then the real-window lane under an X server of its own, as scripts/test.sh does
+    (cd "$root" && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --preset release -LE window &&
+        DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/kriebelklas-bus SDL_AUDIODRIVER=dummy \
+            xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb \
+            ctest --preset release -L window) >"$run_log" 2>&1
     status=$?
     end=$(date +%s.%N)
     cat "$run_log" >>"$log"

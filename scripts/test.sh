@@ -16,5 +16,8 @@ ctest --preset "$preset" -LE window
 # an X server of their own (Xvfb on a free display, no window manager) through Qt's X11 plugin.
 # A test that fails is run once more before it counts: under a loaded machine a window now and then
 # comes on the screen late (seen once in the sanitizer build).
-xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb \
+# No session bus: without one, libdbus would start one for the X display, and Qt's accessibility
+# and the sound thread can both sit waiting for it on a loaded machine.
+DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/kriebelklas-bus \
+  xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb \
   ctest --preset "$preset" -L window --repeat until-pass:2
