@@ -351,7 +351,13 @@ TEST_P(NameBoxFlood, NoHangNoCrashAndTheBoxKeepsASaneLength) {
     pressEnter(frmOPSTART());
     const QImage shot = frmOPSTART().window()->grab().toImage();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-    EXPECT_LT(took.count(), 60.0) << "a flood of keys must not stall the game";
+    // A stall grows with the square of the length; the sanitizers make every key several times dearer.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr double kSecondsAllowed = 300.0;
+#else
+    constexpr double kSecondsAllowed = 60.0;
+#endif
+    EXPECT_LT(took.count(), kSecondsAllowed) << "a flood of keys must not stall the game";
     EXPECT_FALSE(shot.isNull());
     EXPECT_FALSE(frmOPSTART().textBox("txtNAAM").visible()) << "Enter took the name";
     EXPECT_LE(gPlayerName.size(), static_cast<std::size_t>(4 * kBoxLimit));
