@@ -21,10 +21,6 @@ using SteadyClock = std::chrono::steady_clock;
 
 namespace {
 
-std::shared_ptr<const kk::PcmSound> soundOf(std::vector<std::int16_t> samples) {
-    return std::make_shared<const kk::PcmSound>(kk::PcmSound{std::move(samples)});
-}
-
 long long msSince(SteadyClock::time_point t) {
     return std::chrono::duration_cast<Ms>(SteadyClock::now() - t).count();
 }

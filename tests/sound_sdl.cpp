@@ -18,10 +18,6 @@ using SteadyClock = std::chrono::steady_clock;
 
 namespace {
 
-std::shared_ptr<const kk::PcmSound> soundOf(std::vector<std::int16_t> samples) {
-    return std::make_shared<const kk::PcmSound>(kk::PcmSound{std::move(samples)});
-}
-
 std::vector<std::int16_t> readRaw(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -3,14 +3,17 @@
 // the virtual clock installed for one test, and environment variables set for one test.
 
 #include "platform/Clock.h"
+#include "platform/PcmSound.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kk::test {
@@ -170,6 +173,11 @@ inline std::vector<std::int16_t> pattern(int ms, int seed = 1) {
         samples[i] = static_cast<std::int16_t>(
             1000 + static_cast<int>((i * 37 + static_cast<std::size_t>(seed) * 5000) % 20000));
     return samples;
+}
+
+// A decoded sound made of the given samples, as the sound cache hands them to an output.
+inline std::shared_ptr<const PcmSound> soundOf(std::vector<std::int16_t> samples) {
+    return std::make_shared<const PcmSound>(PcmSound{std::move(samples)});
 }
 
 } // namespace kk::test
