@@ -14,26 +14,6 @@ const QColor kSkin(0xFA, 0xD7, 0xB8);
 const QColor kBeard(0xF4, 0xF4, 0xF2);
 const QColor kWicker(0xC8, 0x94, 0x58);
 
-QPainterPath ellipse(QPointF c, double rx, double ry) {
-    QPainterPath e;
-    e.addEllipse(c, rx, ry);
-    return e;
-}
-
-QPainterPath polygon(std::initializer_list<QPointF> points) {
-    QPainterPath path;
-    bool first = true;
-    for (const QPointF& pt : points) {
-        if (first)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-        first = false;
-    }
-    path.closeSubpath();
-    return path;
-}
-
 } // namespace
 
 void drawSaintNicholas(QPainter& p, const QRectF& target) {

@@ -69,4 +69,24 @@ QTransform fitTransform(const QRectF& design, const QRectF& target, bool mirror,
     return t;
 }
 
+QPainterPath ellipse(QPointF c, double rx, double ry) {
+    QPainterPath path;
+    path.addEllipse(c, rx, ry);
+    return path;
+}
+
+QPainterPath polygon(std::initializer_list<QPointF> points) {
+    QPainterPath path;
+    bool first = true;
+    for (const QPointF& pt : points) {
+        if (first)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+        first = false;
+    }
+    path.closeSubpath();
+    return path;
+}
+
 } // namespace kk::assetgen

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 namespace kk::assetgen {
 
@@ -48,6 +49,10 @@ QPen inkPen(double width);
 
 // Fills a path and draws its outline in the house style.
 void fillAndOutline(QPainter& p, const QPainterPath& path, const QBrush& fill, double lineWidth);
+
+// Closed shapes for drawing in code: an ellipse round a centre, a polygon through its corners.
+QPainterPath ellipse(QPointF c, double rx, double ry);
+QPainterPath polygon(std::initializer_list<QPointF> points);
 
 // A thick stroke (an arm, a leg, a stick) as a filled shape, so that it can be outlined.
 QPainterPath strokeShape(const QPainterPath& centreLine, double width);

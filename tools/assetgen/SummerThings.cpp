@@ -14,26 +14,6 @@ const QColor kWhiteFur(0xFB, 0xFA, 0xF6);
 const QColor kBrownEar(0xB9, 0x7A, 0x4E);
 const QColor kBowYellow(0xFF, 0xD2, 0x2E);
 
-QPainterPath ellipse(QPointF c, double rx, double ry) {
-    QPainterPath path;
-    path.addEllipse(c, rx, ry);
-    return path;
-}
-
-QPainterPath polygon(std::initializer_list<QPointF> points) {
-    QPainterPath path;
-    bool first = true;
-    for (const QPointF& pt : points) {
-        if (first)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-        first = false;
-    }
-    path.closeSubpath();
-    return path;
-}
-
 void drawStripes(QPainter& p, const QPainterPath& area, double from, double to, double step) {
     SavedState keep(p);
     p.setClipPath(area, Qt::IntersectClip);
