@@ -1,9 +1,11 @@
 #include "EveryScreenRoad.h"
 
+#include "BenchOutput.h"
 #include "Driver.h"
 #include "platform/Form.h"
 #include "platform/Forms.h"
 
+#include <cstdio>
 #include <exception>
 #include <set>
 #include <stdexcept>
@@ -30,6 +32,7 @@ int openEveryScreen(Driver& driver, std::string& why) {
             driver.pressEnter(start);
         }
         std::set<std::string> opened;
+        double peakSoFar = peakResidentMb();
         for (int sheet = 0; sheet < 10; ++sheet) {
             driver.click(start.control("cmdSTART", sheet));
             Form& chooser = front("frmSTART0001");
@@ -43,6 +46,12 @@ int openEveryScreen(Driver& driver, std::string& why) {
                 if (screen == &chooser) continue;
                 opened.insert(screen->name());
                 driver.idle(3000);
+                // Which screen raised the peak, for the benchmark's log.
+                if (const double peak = peakResidentMb(); peak > peakSoFar + 0.5) {
+                    std::fprintf(stderr, "kriebel_bench: peak resident set %.1f MB after %s\n", peak,
+                                 screen->name().c_str());
+                    peakSoFar = peak;
+                }
                 if (Forms::instance().active() == screen && screen->hasControl("picEINDE") &&
                     screen->control("picEINDE").shown())
                     driver.click(screen->control("picEINDE"));

@@ -10,10 +10,12 @@
 //   kriebel_bench report FILE...                      the table of the collected samples
 #include "Benchmarks.h"
 #include "Options.h"
+#include "platform/HeapSettings.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    kk::returnLargeBlocksToTheSystem(); // as the game starts
     const auto options = kk::bench::parseOptions(argc, argv);
     if (!options) return 2;
     const std::string& c = options->command;

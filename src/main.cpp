@@ -7,6 +7,7 @@
 #include "platform/DataFolder.h"
 #include "platform/EndSignals.h"
 #include "platform/Forms.h"
+#include "platform/HeapSettings.h"
 #include "platform/SoundSystem.h"
 
 #include <QApplication>
@@ -77,6 +78,7 @@ bool enterDataFolder(std::string& message) {
 int main(int argc, char** argv) {
     int rc = 0;
     if (handleOptions(argc, argv, rc)) return rc;
+    kk::returnLargeBlocksToTheSystem();
     kk::catchEndSignals();
 
     std::string missing;

@@ -11,6 +11,8 @@
 #include "support/GameTest.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -114,6 +116,47 @@ TEST_F(DensePictures, ACopyIsFoundForTheLoadedPictureOnly) {
     ASSERT_FALSE(sheet.image.isNull());
     EXPECT_EQ(denserPicture(sheet.image, 4).size(), sheet.image.size() * 4);
     EXPECT_FALSE(denserPicture(sheet.image, 4).hasAlphaChannel()) << "paper, as the sheet itself";
+}
+
+} // namespace
+} // namespace kk::test
+
+namespace kk::test {
+namespace {
+
+// The largest difference of one colour channel between two images of the same size.
+int largestDifference(const QImage& a, const QImage& b) {
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+        }
+    return most;
+}
+
+TEST_F(DensePictures, AnOpaquePictureScaledAsItIsReadLooksAsOneScaledAfterwards) {
+    const QImage beach = layoutPicture("frmOPGAVE0011z/beach", "test");
+    ASSERT_FALSE(beach.isNull());
+    ASSERT_FALSE(beach.hasAlphaChannel());
+    const QSize screen = beach.size() * 9 / 5; // a 1920 x 1080 screen
+    const QImage readScaled = denserPictureScaledTo(beach, 2, screen);
+    ASSERT_EQ(readScaled.size(), screen);
+    const QImage scaledAfter =
+        denserPicture(beach, 2).scaled(screen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LE(largestDifference(readScaled, scaledAfter), 16);
+
+    // Not for what it cannot do: enlarging, see-through pixels, no copy at all.
+    EXPECT_TRUE(denserPictureScaledTo(beach, 2, beach.size() * 2).isNull());
+    EXPECT_TRUE(denserPictureScaledTo(beach, 1, beach.size() / 2).isNull());
+    const QImage klaar = layoutPicture("shared/klaar", "test");
+    ASSERT_TRUE(klaar.hasAlphaChannel());
+    EXPECT_TRUE(denserPictureScaledTo(klaar, 2, klaar.size() * 3 / 2).isNull());
+    QImage changed = beach;
+    changed.setPixel(0, 0, 0xFF000000);
+    EXPECT_TRUE(denserPictureScaledTo(changed, 2, screen).isNull());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/GameTest.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QTest>
 
@@ -123,6 +124,41 @@ TEST_F(PlatformForms, UnloadingTheFrontScreenActivatesTheOneBeneath) {
     EXPECT_EQ(Forms::instance().active(), &form());
     EXPECT_EQ(form().activations, 2);
     EXPECT_FALSE(programEnded);
+}
+
+// Only the screen in front can be seen, so only it holds a back buffer; the one that comes back
+// to the front has its buffer again, painted whole, before the one over it goes.
+TEST_F(PlatformForms, OnlyTheScreenInFrontHoldsABackBuffer) {
+    const auto holdsBuffer = [](Form& f) {
+        const QBackingStore* store = f.window()->backingStore();
+        return store != nullptr && store->size().width() > 1;
+    };
+    const auto covered = [](Form& f) { return static_cast<FormWindow*>(f.window())->covered(); };
+    form().show();
+    processEvents();
+    EXPECT_TRUE(holdsBuffer(form()));
+
+    second().show();
+    processEvents();
+    EXPECT_TRUE(covered(form()));
+    EXPECT_FALSE(holdsBuffer(form()));
+    EXPECT_FALSE(covered(second()));
+
+    second().unload();
+    EXPECT_FALSE(covered(form()));
+    EXPECT_TRUE(holdsBuffer(form())) << "painted again before the screen over it went";
+
+    // Hidden, a screen lets go of its buffer too; shown again it is painted afresh.
+    second().show();
+    second().hide();
+    EXPECT_FALSE(covered(form()));
+    EXPECT_TRUE(holdsBuffer(form()));
+    form().hide();
+    EXPECT_TRUE(covered(form()));
+    form().show();
+    processEvents();
+    EXPECT_FALSE(covered(form()));
+    EXPECT_TRUE(holdsBuffer(form()));
 }
 
 TEST_F(PlatformForms, CloseBoxUnloadsUnlessTheUnloadHandlerCancels) {

@@ -191,7 +191,8 @@ void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target,
                                      static_cast<double>(size.height()) / picture.height());
     if (enlarged > 1.0) {
         const int density = densityFor(enlarged);
-        QImage dense = denser ? denser(density) : denserPicture(picture, density);
+        QImage dense = denser ? denser(density) : denserPictureScaledTo(picture, density, size);
+        if (dense.isNull() && !denser) dense = denserPicture(picture, density);
         if (!dense.isNull()) from = std::move(dense);
     }
     const QImage scaled =

@@ -211,6 +211,9 @@ void Form::destroy() {
     if (!loaded_) return;
     loaded_ = false;
     Forms::instance().loadedChanged(*this);
+    // Its pixels stay on the screen until it is hidden, so its buffer can go before the form
+    // beneath is painted again.
+    if (window_) window_->setCovered(true);
     Forms::instance().remove(*this);
     if (window_) window_->hide();
     widgetControls_.clear();
@@ -229,6 +232,10 @@ void Form::show() {
     load();
     if (!loaded_) return;
     if (!window_->isVisible()) {
+        // What is on the screen stays there until this window covers it: the window in front can
+        // let go of its buffer first, so that two of them are never held at once.
+        Forms::instance().coverFront();
+        window_->setCovered(false);
         window_->showFullScreenArea();
         // On the screen before Form_Activate runs, which may block on a sound at once.
         window_->present();
@@ -243,6 +250,9 @@ void Form::show() {
 
 void Form::hide() {
     if (!loaded_) return;
+    // The form that comes to the front is painted while this one still covers it.
+    window_->setCovered(true);
+    Forms::instance().uncoverBeneath(*this);
     window_->hide();
     Forms::instance().remove(*this);
 }
@@ -330,6 +340,10 @@ std::vector<Control*> Form::controls() const {
 
 QWidget* Form::window() const {
     return window_.get();
+}
+
+void Form::setCovered(bool covered) {
+    if (window_) window_->setCovered(covered);
 }
 
 Control* Form::controlAt(QPointF formTwips) const {

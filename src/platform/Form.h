@@ -91,6 +91,8 @@ class Form {
 
     // The window while loaded (tests, the gallery and the platform use it).
     [[nodiscard]] QWidget* window() const;
+    // Whether its window lies under another one that fills the screen (see FormWindow).
+    void setCovered(bool covered);
 
     // ---- events, raised by the window and the timers ---------------------------------------
     void raiseClick(Control& c);

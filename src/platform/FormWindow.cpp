@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/Forms.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <memory>
@@ -178,6 +180,51 @@ void FormWindow::invalidateAll() {
     changed_ = QRegion(rect());
 }
 
+void FormWindow::setCovered(bool covered) {
+    if (covered == covered_) return;
+    covered_ = covered;
+    if (covered) {
+        // A window system may still show part of it (a window moved aside by the user): its
+        // exposure uncovers it again.
+        if (!watchingExposure_ && windowHandle() != nullptr) {
+            windowHandle()->installEventFilter(this);
+            watchingExposure_ = true;
+        }
+        setUpdatesEnabled(false);
+        dropBackBuffer();
+        // The pictures scaled for it go too (those of the window in front are made again at its
+        // next paint, a blit from then on).
+        forgetScaledPictures();
+        return;
+    }
+    // Qt gives the buffer its full size again when it paints next, and then paints everything.
+    setUpdatesEnabled(true);
+    invalidateAll();
+    if (isVisible()) repaintChanged();
+}
+
+void FormWindow::dropBackBuffer() {
+    if (QBackingStore* store = backingStore(); store != nullptr && store->size() != QSize(1, 1))
+        store->resize(QSize(1, 1));
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    // An exposure may also be one that was on its way when the window was covered again: looked
+    // at once the events of the moment are handled.
+    if (covered_ && event->type() == QEvent::Expose && watched == windowHandle())
+        QTimer::singleShot(0, this, [this] {
+            if (covered_ && isVisible() && !coveredByAnother()) setCovered(false);
+        });
+    return QWidget::eventFilter(watched, event);
+}
+
+bool FormWindow::coveredByAnother() const {
+    const Form* front = Forms::instance().active();
+    const QWidget* over = front != nullptr ? front->window() : nullptr;
+    return over != nullptr && over != this && over->isVisible() && !over->isMinimized() &&
+           over->frameGeometry().contains(frameGeometry());
+}
+
 void FormWindow::present() {
     if (!isVisible()) return;
     waitUntilExposed();
@@ -323,7 +370,10 @@ bool FormWindow::event(QEvent* e) {
         // The user brought this window to the front through the window system.
         activateFromUser();
     }
-    return QWidget::event(e);
+    const bool handled = QWidget::event(e);
+    // A repaint asked for before the window was covered gives the buffer its size again.
+    if (covered_ && e->type() == QEvent::UpdateRequest) dropBackBuffer();
+    return handled;
 }
 
 } // namespace kk

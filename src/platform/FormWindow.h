@@ -43,8 +43,14 @@ class FormWindow final : public QWidget {
     void present();
     // The whole window is to be painted by the next present() (it was raised over other windows).
     void invalidateAll();
+    // A window that cannot be seen (another window of the game fills the screen over it, or it is
+    // hidden) lets go of its back buffer, 8 MB at 1920x1080, and paints nothing; uncovered, it
+    // gets the buffer back and is painted whole at once, before what covered it goes away.
+    void setCovered(bool covered);
+    [[nodiscard]] bool covered() const { return covered_; }
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -56,6 +62,9 @@ class FormWindow final : public QWidget {
 
   private:
     void waitUntilExposed();
+    void dropBackBuffer();
+    // The window in front fills this one's place (as every window of the game fills the screen).
+    [[nodiscard]] bool coveredByAnother() const;
     [[nodiscard]] Control* hit(QPointF devicePos) const;
     // This window still belongs to a loaded form: one left from before an unload (Qt deletes it
     // later) handles no more input, whether or not the form has been loaded again meanwhile.
@@ -73,6 +82,8 @@ class FormWindow final : public QWidget {
     bool afterDoubleClick_ = false;
     QRegion changed_;           // device pixels, painted by the next paint event
     bool gaveUpExpose_ = false; // shown, but the window system did not show it in time
+    bool covered_ = false;
+    bool watchingExposure_ = false;
 };
 
 } // namespace kk

@@ -49,12 +49,14 @@ void Forms::bringToFront(Form& form) {
     const bool wasActive = active() == &form;
     stack_.erase(std::remove(stack_.begin(), stack_.end(), &form), stack_.end());
     stack_.push_back(&form);
+    coverAllButFront();
     if (!wasActive) form.raiseActivate();
 }
 
 void Forms::remove(Form& form) {
     const bool wasActive = active() == &form;
     stack_.erase(std::remove(stack_.begin(), stack_.end(), &form), stack_.end());
+    coverAllButFront();
     // The form beneath becomes the active one again, for the keyboard too (without a window
     // manager nothing else would activate its window).
     if (wasActive && !stack_.empty() && !ended_) {
@@ -62,6 +64,21 @@ void Forms::remove(Form& form) {
         if (QWidget* w = next->window()) w->activateWindow();
         next->raiseActivate();
     }
+}
+
+void Forms::uncoverBeneath(const Form& form) {
+    if (stack_.size() >= 2 && stack_.back() == &form) stack_[stack_.size() - 2]->setCovered(false);
+}
+
+void Forms::coverFront() {
+    if (!stack_.empty()) stack_.back()->setCovered(true);
+}
+
+void Forms::coverAllButFront() {
+    // Every window fills the screen: only the one in front can be seen. The one that comes to the
+    // front is painted before the window that covered it goes.
+    for (Form* form : stack_)
+        form->setCovered(form != stack_.back());
 }
 
 void Forms::endProgram() {

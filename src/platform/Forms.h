@@ -39,6 +39,10 @@ class Forms {
     // Brings a form to the front; runs its Form_Activate when it was not the active one.
     void bringToFront(Form& form);
     void remove(Form& form);
+    // Before the form in front goes: the one beneath it gets its window's content back.
+    void uncoverBeneath(const Form& form);
+    // Before a new window comes over the one in front.
+    void coverFront();
     void loadedChanged(Form& form);
 
     // Ends the program at once: every window goes, no unload handler runs.
@@ -59,6 +63,7 @@ class Forms {
 
   private:
     Forms() = default;
+    void coverAllButFront();
     std::map<std::string, std::unique_ptr<Form>, std::less<>> instances_;
     std::vector<Form*> stack_;
     std::vector<Form*> loaded_;

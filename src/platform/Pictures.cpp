@@ -4,11 +4,18 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QResource>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <future>
 #include <map>
 #include <set>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace kk {
 
@@ -64,13 +71,16 @@ std::map<std::pair<qint64, int>, std::future<QImage>>& denseReady() {
     return ready;
 }
 
-QImage readDense(const std::string& name, QString& error) {
+// `scaledTo`, when valid, is the size the copy is scaled down to while it is decoded; a copy that
+// is not `expected` in size is then read whole, for the caller to refuse.
+QImage readDense(const std::string& name, QString& error, QSize expected = {}, QSize scaledTo = {}) {
     const auto path = resolveGamePath(name);
     if (!path) {
         error = QStringLiteral("file not found");
         return {};
     }
     QImageReader reader(QString::fromStdString(path->string()), "png");
+    if (scaledTo.isValid() && reader.size() == expected) reader.setScaledSize(scaledTo);
     QImage image = reader.read();
     if (image.isNull()) error = reader.errorString();
     // Qt reads "@4x" in a file name as a device pixel ratio; we count pixels ourselves.
@@ -80,6 +90,29 @@ QImage readDense(const std::string& name, QString& error) {
 
 std::string denseName(const std::string& stem, int density) {
     return stem + "@" + std::to_string(density) + "x.png";
+}
+
+// A layout picture decoded from the program file. The pages of the program that hold its PNG bytes
+// are given back afterwards: read once per screen, they would otherwise stay resident for the rest
+// of the game (the built-in pictures are nearly 3 MB). They are read again if the screen comes back.
+QImage builtInPicture(const std::string& id) {
+    const QString path = QStringLiteral(":/pictures/%1.png").arg(QString::fromStdString(id));
+    QImage image(path);
+#if defined(__linux__)
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        const auto page = static_cast<std::uintptr_t>(std::max(1L, sysconf(_SC_PAGESIZE)));
+        const uchar* data = resource.data();
+        const uchar* end = data + resource.size();
+        const std::uintptr_t into = reinterpret_cast<std::uintptr_t>(data) % page;
+        const uchar* first = data + (into == 0 ? 0 : page - into);
+        const uchar* last = end - reinterpret_cast<std::uintptr_t>(end) % page;
+        // Only pages that hold nothing but this picture; the mapping is read-only from the file.
+        if (last > first)
+            madvise(const_cast<uchar*>(first), static_cast<std::size_t>(last - first), MADV_DONTNEED);
+    }
+#endif
+    return image;
 }
 
 std::map<std::string, QImage>& layoutPictures() {
@@ -97,7 +130,7 @@ QImage layoutPicture(const std::string& id, const std::string& usedBy) {
         image = pending->second.get();
         pendingPictures().erase(pending);
     } else {
-        image = forDrawing(QImage(QStringLiteral(":/pictures/%1.png").arg(QString::fromStdString(id))));
+        image = forDrawing(builtInPicture(id));
     }
     if (image.isNull()) {
         std::fprintf(stderr, "kriebelklas: picture %s (for %s) is missing from this build\n", id.c_str(),
@@ -118,10 +151,7 @@ void prefetchLayoutPictures(const std::vector<std::string>& ids, const std::vect
     auto& pending = pendingPictures();
     for (const std::string& id : ids) {
         if (id.empty() || layoutPictures().contains(id) || pending.contains(id)) continue;
-        pending.emplace(id, std::async(std::launch::async, [id] {
-                            return forDrawing(
-                                QImage(QStringLiteral(":/pictures/%1.png").arg(QString::fromStdString(id))));
-                        }));
+        pending.emplace(id, std::async(std::launch::async, [id] { return forDrawing(builtInPicture(id)); }));
         if (density <= 1 || std::find(shown.begin(), shown.end(), id) == shown.end()) continue;
         pendingDense()[id] = {density, std::async(std::launch::async, [id, density] {
                                   QString ignored;
@@ -166,6 +196,31 @@ PictureFile loadPictureFile(std::string_view relativePath) {
                          out.error.c_str());
     }
     return out;
+}
+
+QImage denserPictureScaledTo(const QImage& picture, int density, QSize size) {
+    if (picture.isNull() || density <= 1 || picture.hasAlphaChannel()) return {};
+    const QSize dense = picture.size() * density;
+    if (size.width() >= dense.width() || size.height() >= dense.height() || size.isEmpty()) return {};
+    const auto source = denseSources().find(picture.cacheKey());
+    if (source == denseSources().end()) return {};
+    // Decoded ahead already (the first screen's pictures): scaled from that.
+    if (denseReady().contains({picture.cacheKey(), density})) return {};
+    const std::string name = denseName(source->second, density);
+    QString error;
+    QImage image = readDense(name, error, dense, size);
+    if (image.size() != size) {
+        if (!image.isNull() || error != QStringLiteral("file not found")) {
+            static std::set<std::string> told;
+            if (told.insert(name).second)
+                std::fprintf(stderr, "kriebelklas: picture %s is not used: %s\n", name.c_str(),
+                             image.isNull() ? error.toStdString().c_str()
+                                            : "not the size of the picture it copies");
+        }
+        return {};
+    }
+    image.convertTo(QImage::Format_RGB32);
+    return image;
 }
 
 int densityFor(double scale) {

@@ -43,5 +43,9 @@ PictureFile loadPictureFile(std::string_view relativePath);
 // `density`, read afresh; null when there is none (a picture made otherwise, density 1, or a
 // copy that is missing or not exactly `density` times the picture's size).
 [[nodiscard]] QImage denserPicture(const QImage& picture, int density);
+// The same copy of an opaque picture scaled down to `size` as it is read, so that the full copy
+// is never held (a scene that fills the screen is 7.7 MB at twice its pixels); null when there is
+// no such copy, `picture` has see-through pixels, or `size` is not smaller than the copy.
+[[nodiscard]] QImage denserPictureScaledTo(const QImage& picture, int density, QSize size);
 
 } // namespace kk

@@ -18,8 +18,9 @@ namespace kk {
 
 class SoundCache {
   public:
-    // A little more than the longest spoken instructions of one screen together.
-    static constexpr std::size_t kDefaultBudgetBytes = 8u << 20;
+    // The sounds a screen plays again and again (its effects, the question just asked) with room
+    // to spare; one that was let go is read again in well under a millisecond.
+    static constexpr std::size_t kDefaultBudgetBytes = 1u << 20;
 
     struct Entry {
         std::shared_ptr<const PcmSound> sound; // null when the file cannot be played

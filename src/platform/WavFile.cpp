@@ -179,17 +179,27 @@ WavResult decodeWav(std::span<const std::uint8_t> bytes) {
     std::uint64_t outCount = (frames * outRate + format.rate / 2) / format.rate;
     if (frames > 0 && outCount == 0) outCount = 1;
 
+    // Each frame read once (a sound at half the output rate is read twice per frame otherwise).
+    std::vector<double> mono(static_cast<std::size_t>(frames));
+    for (std::uint64_t i = 0; i < frames; ++i)
+        mono[static_cast<std::size_t>(i)] = monoFrame(b, dataAt, i, format);
+
     PcmSound sound;
     sound.samples.resize(static_cast<std::size_t>(outCount));
-    for (std::uint64_t i = 0; i < outCount; ++i) {
-        // Exact integer positions, so long sounds do not drift.
-        const std::uint64_t num = i * format.rate;
-        const std::uint64_t index = std::min(num / outRate, frames - 1);
-        const std::uint64_t rest = num % outRate;
-        double v = monoFrame(b, dataAt, index, format);
+    // Exact integer positions, so long sounds do not drift: output sample i lies at frame
+    // i * rate / outRate, stepped without a division per sample.
+    std::uint64_t whole = 0;
+    std::uint64_t rest = 0;
+    for (std::uint64_t i = 0; i < outCount; ++i, rest += format.rate) {
+        while (rest >= outRate) {
+            rest -= outRate;
+            ++whole;
+        }
+        const std::uint64_t index = std::min(whole, frames - 1);
+        double v = mono[static_cast<std::size_t>(index)];
         if (rest != 0 && index + 1 < frames) {
             const double t = static_cast<double>(rest) / static_cast<double>(outRate);
-            v += (monoFrame(b, dataAt, index + 1, format) - v) * t;
+            v += (mono[static_cast<std::size_t>(index + 1)] - v) * t;
         }
         sound.samples[static_cast<std::size_t>(i)] = toInt16(v);
     }
