@@ -11,6 +11,7 @@
 #include "GameStart.h"
 #include "InstantAudioOutput.h"
 #include "SheetFourRoad.h"
+#include "app/Game.h"
 #include "platform/Forms.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 namespace kk::bench {
 
 int runMemory(const Options& /*options*/, int& argc, char** argv) {
+    prepareGame();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kriebelklas"));
     QApplication::setQuitOnLastWindowClosed(false);

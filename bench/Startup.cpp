@@ -1,6 +1,7 @@
 #include "BenchOutput.h"
 #include "Benchmarks.h"
 #include "GameStart.h"
+#include "app/Game.h"
 #include "platform/BackgroundAudioOutput.h"
 #include "platform/Forms.h"
 
@@ -76,6 +77,7 @@ int runStartupChild(const Options& options, int& argc, char** argv) {
     const SteadyTime t0 = fromSteadyNs(*options.t0Ns);
     const SteadyTime inMain = now();
     auto audio = std::make_unique<BackgroundAudioOutput>();
+    prepareGame();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kriebelklas"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 PKGS=(
   build-essential cmake ninja-build pkg-config git clang-format clang-tidy
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins
-  libsdl2-dev libespeak-ng-dev espeak-ng-data espeak-ng libgif-dev
+  libsdl2-dev libfontconfig-dev libespeak-ng-dev espeak-ng-data espeak-ng libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick sox
   fonts-liberation fonts-dejavu-core fonts-noto-color-emoji

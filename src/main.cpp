@@ -85,8 +85,9 @@ int main(int argc, char** argv) {
     const bool haveData = enterDataFolder(missing);
     if (!haveData) std::cerr << "kriebelklas: " << missing << std::endl;
 
-    // The sound device opens while the window comes up.
+    // The sound device opens while the window comes up, and what the start page needs is prepared.
     auto audio = std::make_unique<kk::BackgroundAudioOutput>();
+    if (haveData) kk::prepareGame();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kriebelklas"));
     QApplication::setApplicationVersion(QStringLiteral(KK_VERSION));

@@ -8,6 +8,7 @@
 #include "platform/Pictures.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/Sound.h"
+#include "platform/SoundSystem.h"
 #include "platform/controls/CommandButton.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/Image.h"
@@ -52,7 +53,19 @@ std::string trimBlanks(const std::string& text) {
 
 const ScreenRegistration kScreen{"frmOPSTART", 0, {}, makeForm<FrmOPSTART>};
 
+constexpr const char* kTune = "geluiden\\tune2.wav";
+
+// The density the start page's pictures are drawn at on the screens it mostly meets: at every size
+// from 1024x768 to 1920x1200 the page is drawn at more than 1 and at most 2 times. On another screen
+// the right copies are decoded once the screen is known, as for every other form.
+constexpr int kLikelyDensity = 2;
+
 } // namespace
+
+void prepareOPSTART() {
+    decodeSoundAhead(kTune);
+    Form::prefetchPictures(kScreen.name(), kLikelyDensity);
+}
 
 FrmOPSTART& frmOPSTART() {
     return Forms::instance().get<FrmOPSTART>(kScreen.name());
@@ -69,7 +82,7 @@ void FrmOPSTART::Form_Load() {
     label("lblUITLEG").setVisible(false);
     frame("fraOEFENINGEN").setVisible(false);
     refresh();
-    playSound("geluiden\\tune2.wav", SND_ASYNC | SND_NODEFAULT);
+    playSound(kTune, SND_ASYNC | SND_NODEFAULT);
 }
 
 void FrmOPSTART::txtNAAM_KeyPress(int& keyAscii) {

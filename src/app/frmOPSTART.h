@@ -22,5 +22,8 @@ class FrmOPSTART final : public Form {
 };
 
 FrmOPSTART& frmOPSTART();
+// Starts decoding the start page's tune and pictures on threads, before the application exists,
+// so that they are ready when the page is first loaded and drawn.
+void prepareOPSTART();
 
 } // namespace kk

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 #include <cmath>
+#include <fontconfig/fontconfig.h>
 
 namespace kk {
 
@@ -41,6 +42,10 @@ QFont mapFont(const FontSpec& entry, double scale) {
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
+}
+
+void loadFontConfiguration() {
+    FcInit();
 }
 
 } // namespace kk

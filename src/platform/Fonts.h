@@ -19,4 +19,9 @@ struct FontSpec {
 // 1 point is 20 twips, so 4/3 design pixels).
 QFont mapFont(const FontSpec& entry, double scale);
 
+// Loads the system's font configuration: fontconfig reads and parses its files once per process,
+// most of what the first use of a font costs. Called on a thread before the application exists,
+// it is done by the time Qt first asks for a font, and Qt finds it loaded.
+void loadFontConfiguration();
+
 } // namespace kk

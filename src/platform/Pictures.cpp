@@ -3,14 +3,21 @@
 #include "platform/GamePath.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QResource>
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -54,6 +61,76 @@ void noteDenseSource(const QImage& image, std::string_view gamePath) {
     const bool hasExtension =
         dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
     denseSources()[image.cacheKey()] = std::string(hasExtension ? gamePath.substr(0, dot) : gamePath);
+}
+
+// Decodes pictures ahead on a few threads: starting a thread for each picture of a screen cost the
+// main thread more than the decoding saved, and each decoding thread keeps a heap of its own.
+class Decoders {
+  public:
+    ~Decoders() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+            queue_.clear();
+        }
+        wake_.notify_all();
+        for (auto& t : threads_)
+            t.join();
+    }
+
+    // Decodes on one of the threads; the largest files (by `bytes`) of those waiting go first, so
+    // that the longest decode does not start last.
+    std::future<QImage> decode(std::function<QImage()> job, qint64 bytes) {
+        std::packaged_task<QImage()> task(std::move(job));
+        auto result = task.get_future();
+        {
+            const std::lock_guard lock(mutex_);
+            const auto at = std::find_if(queue_.begin(), queue_.end(),
+                                         [bytes](const Job& waiting) { return waiting.bytes < bytes; });
+            queue_.insert(at, Job{std::move(task), bytes});
+            if (threads_.size() < kThreads && idle_ == 0) threads_.emplace_back([this] { work(); });
+        }
+        wake_.notify_one();
+        return result;
+    }
+
+  private:
+    static constexpr std::size_t kThreads = 4;
+    struct Job {
+        std::packaged_task<QImage()> task;
+        qint64 bytes;
+    };
+
+    void work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            --idle_;
+            if (stopping_) return;
+            Job job = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            job.task();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> queue_;
+    std::vector<std::thread> threads_;
+    std::size_t idle_ = 0;
+    bool stopping_ = false;
+};
+
+Decoders& decoders() {
+    static Decoders pool;
+    return pool;
+}
+
+qint64 fileBytes(const QString& path) {
+    return QFileInfo(path).size();
 }
 
 // Layout pictures being decoded ahead of their use, and the denser copies asked for with them.
@@ -150,15 +227,29 @@ void prefetchLayoutPictures(const std::vector<std::string>& ids, const std::vect
                             int density) {
     auto& pending = pendingPictures();
     for (const std::string& id : ids) {
-        if (id.empty() || layoutPictures().contains(id) || pending.contains(id)) continue;
-        pending.emplace(id, std::async(std::launch::async, [id] { return forDrawing(builtInPicture(id)); }));
+        if (id.empty() || layoutPictures().contains(id)) continue;
+        if (!pending.contains(id)) {
+            const QString path = QStringLiteral(":/pictures/%1.png").arg(QString::fromStdString(id));
+            pending.emplace(
+                id, decoders().decode([id] { return forDrawing(builtInPicture(id)); }, fileBytes(path)));
+        }
         if (density <= 1 || std::find(shown.begin(), shown.end(), id) == shown.end()) continue;
-        pendingDense()[id] = {density, std::async(std::launch::async, [id, density] {
-                                  QString ignored;
-                                  QImage copy = readDense(denseName("pictures/" + id, density), ignored);
-                                  return copy.isNull() || copy.hasAlphaChannel() ? forDrawing(std::move(copy))
-                                                                                 : copy;
-                              })};
+        // Asked for again at another density (the start page's are asked for before the screen is
+        // known): the copy that is drawn is the one decoded.
+        if (const auto dense = pendingDense().find(id);
+            dense != pendingDense().end() && dense->second.first == density)
+            continue;
+        const std::string name = denseName("pictures/" + id, density);
+        const auto file = resolveGamePath(name);
+        pendingDense()[id] = {density, decoders().decode(
+                                           [name] {
+                                               QString ignored;
+                                               QImage copy = readDense(name, ignored);
+                                               return copy.isNull() || copy.hasAlphaChannel()
+                                                          ? forDrawing(std::move(copy))
+                                                          : copy;
+                                           },
+                                           file ? fileBytes(QString::fromStdString(file->string())) : 0)};
     }
 }
 

@@ -1,7 +1,5 @@
 #include "platform/SoundCache.h"
 
-#include "platform/WavFile.h"
-
 #include <system_error>
 
 namespace kk {
@@ -18,6 +16,11 @@ std::size_t SoundCache::heldSounds() const {
 }
 
 SoundCache::Entry SoundCache::load(const std::filesystem::path& file) {
+    return load(file, [&file] { return loadWavFile(file); });
+}
+
+SoundCache::Entry SoundCache::load(const std::filesystem::path& file,
+                                   const std::function<WavResult()>& decode) {
     std::error_code ec;
     const auto mtime = std::filesystem::last_write_time(file, ec);
     if (ec) return Entry{nullptr, "cannot read file (" + ec.message() + ")"};
@@ -34,7 +37,7 @@ SoundCache::Entry SoundCache::load(const std::filesystem::path& file) {
         entries_.erase(found);
     }
 
-    WavResult decoded = loadWavFile(file);
+    WavResult decoded = decode();
     Cached cached{mtime, size, {}, ++uses_};
     if (decoded.ok())
         cached.entry.sound = std::make_shared<const PcmSound>(std::move(*decoded.sound));

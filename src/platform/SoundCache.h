@@ -6,10 +6,12 @@
 // decoded again, before the sound call returns, when they are next played.
 
 #include "platform/PcmSound.h"
+#include "platform/WavFile.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +32,8 @@ class SoundCache {
     explicit SoundCache(std::size_t budgetBytes = kDefaultBudgetBytes) : budget_(budgetBytes) {}
 
     Entry load(const std::filesystem::path& file);
+    // As load(), with `decode` in place of reading the file when the cache does not hold it.
+    Entry load(const std::filesystem::path& file, const std::function<WavResult()>& decode);
 
     // Bytes of decoded samples held now.
     [[nodiscard]] std::size_t heldBytes() const { return held_; }

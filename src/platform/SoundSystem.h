@@ -16,6 +16,12 @@
 
 namespace kk {
 
+// Starts decoding the sound that `path` names (a game path, as for playSound) on a thread of its
+// own, for a sound that is played soon, even before any SoundSystem exists: the first
+// SoundSystem::play of it takes the samples from there (waiting for them if need be), as if it had
+// decoded them. Not called while a SoundSystem plays on another thread.
+void decodeSoundAhead(std::string_view path);
+
 class SoundSystem final : public SoundPlayer {
   public:
     explicit SoundSystem(std::unique_ptr<AudioOutput> output);
