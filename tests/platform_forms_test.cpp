@@ -144,6 +144,15 @@ TEST_F(PlatformForms, OnlyTheScreenInFrontHoldsABackBuffer) {
     EXPECT_FALSE(holdsBuffer(form()));
     EXPECT_FALSE(covered(second()));
 
+    // Moved aside by the user, the screen in front no longer covers the one beneath.
+    const QRect place = second().window()->geometry();
+    second().window()->move(place.topLeft() + QPoint(200, 100));
+    processEvents();
+    EXPECT_FALSE(covered(form()));
+    second().window()->setGeometry(place);
+    processEvents();
+    EXPECT_TRUE(covered(form()));
+
     second().unload();
     EXPECT_FALSE(covered(form()));
     EXPECT_TRUE(holdsBuffer(form())) << "painted again before the screen over it went";

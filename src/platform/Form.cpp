@@ -354,6 +354,10 @@ void Form::setCovered(bool covered) {
     if (window_) window_->setCovered(covered);
 }
 
+bool Form::coveredByFront() const {
+    return window_ && window_->coveredByAnother();
+}
+
 Control* Form::controlAt(QPointF formTwips) const {
     std::vector<Control*> roots;
     for (const auto& c : controls_)

@@ -98,6 +98,7 @@ class Form {
     [[nodiscard]] QWidget* window() const;
     // Whether its window lies under another one that fills the screen (see FormWindow).
     void setCovered(bool covered);
+    [[nodiscard]] bool coveredByFront() const;
 
     // ---- events, raised by the window and the timers ---------------------------------------
     void raiseClick(Control& c);

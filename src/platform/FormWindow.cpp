@@ -209,9 +209,11 @@ void FormWindow::dropBackBuffer() {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    // An exposure may also be one that was on its way when the window was covered again: looked
-    // at once the events of the moment are handled.
-    if (covered_ && event->type() == QEvent::Expose && watched == windowHandle())
+    // The window system shows part of it (Qt hands that to a window that is already exposed as a
+    // paint event). The exposure may also be one that was on its way when the window was covered
+    // again: looked at once the events of the moment are handled.
+    if (covered_ && (event->type() == QEvent::Expose || event->type() == QEvent::Paint) &&
+        watched == windowHandle())
         QTimer::singleShot(0, this, [this] {
             if (covered_ && isVisible() && !coveredByAnother()) setCovered(false);
         });
@@ -223,6 +225,22 @@ bool FormWindow::coveredByAnother() const {
     const QWidget* over = front != nullptr ? front->window() : nullptr;
     return over != nullptr && over != this && over->isVisible() && !over->isMinimized() &&
            over->frameGeometry().contains(frameGeometry());
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    frontChanged();
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) frontChanged();
+}
+
+void FormWindow::frontChanged() {
+    // The user moved, shrank or minimised the window in front through the window system: what
+    // it no longer covers is shown.
+    if (live() && Forms::instance().active() == &form_) Forms::instance().coverAllButFront();
 }
 
 void FormWindow::present() {
@@ -271,6 +289,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    frontChanged();
     // Real child widgets (the text box) follow the scale.
     for (Control* c : form_.controls())
         if (c->kind() == ControlKind::TextBox) c->resized();

@@ -48,11 +48,15 @@ class FormWindow final : public QWidget {
     // gets the buffer back and is painted whole at once, before what covered it goes away.
     void setCovered(bool covered);
     [[nodiscard]] bool covered() const { return covered_; }
+    // The window in front fills this one's place (as every window of the game fills the screen).
+    [[nodiscard]] bool coveredByAnother() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -63,8 +67,7 @@ class FormWindow final : public QWidget {
   private:
     void waitUntilExposed();
     void dropBackBuffer();
-    // The window in front fills this one's place (as every window of the game fills the screen).
-    [[nodiscard]] bool coveredByAnother() const;
+    void frontChanged();
     [[nodiscard]] Control* hit(QPointF devicePos) const;
     // This window still belongs to a loaded form: one left from before an unload (Qt deletes it
     // later) handles no more input, whether or not the form has been loaded again meanwhile.

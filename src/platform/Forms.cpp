@@ -75,10 +75,10 @@ void Forms::coverFront() {
 }
 
 void Forms::coverAllButFront() {
-    // Every window fills the screen: only the one in front can be seen. The one that comes to the
-    // front is painted before the window that covered it goes.
+    // Every window fills the screen: only the one in front can be seen, unless the user has moved
+    // or shrunk it. The one that comes to the front is painted before the window over it goes.
     for (Form* form : stack_)
-        form->setCovered(form != stack_.back());
+        form->setCovered(form != stack_.back() && form->coveredByFront());
 }
 
 void Forms::endProgram() {

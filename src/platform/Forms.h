@@ -43,6 +43,8 @@ class Forms {
     void uncoverBeneath(const Form& form);
     // Before a new window comes over the one in front.
     void coverFront();
+    // Each shown form's window lets go of its buffer when the one in front covers it.
+    void coverAllButFront();
     void loadedChanged(Form& form);
 
     // Ends the program at once: every window goes, no unload handler runs.
@@ -63,7 +65,6 @@ class Forms {
 
   private:
     Forms() = default;
-    void coverAllButFront();
     std::map<std::string, std::unique_ptr<Form>, std::less<>> instances_;
     std::vector<Form*> stack_;
     std::vector<Form*> loaded_;
