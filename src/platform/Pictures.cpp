@@ -192,6 +192,16 @@ QImage builtInPicture(const std::string& id) {
     return image;
 }
 
+// The last small denser copy read, for a picture that is rendered again and again.
+struct LastDenseCopy {
+    std::pair<qint64, int> key{0, 0};
+    QImage image;
+};
+LastDenseCopy& lastDenseCopy() {
+    static LastDenseCopy last;
+    return last;
+}
+
 std::map<std::string, QImage>& layoutPictures() {
     static std::map<std::string, QImage> cache;
     return cache;
@@ -255,6 +265,7 @@ void prefetchLayoutPictures(const std::vector<std::string>& ids, const std::vect
 
 void forgetUnusedLayoutPictures() {
     denseReady().clear();
+    lastDenseCopy() = {};
     auto& cache = layoutPictures();
     // A picture that only the cache holds is shown by no control of a loaded form.
     std::erase_if(cache, [](const auto& entry) {
@@ -332,10 +343,7 @@ QImage denserPicture(const QImage& picture, int density) {
     }
     // A picture that is rendered again and again (a transparent picture resized step by step) is
     // read once; only small ones are kept, the rest is read when needed.
-    static struct {
-        std::pair<qint64, int> key{0, 0};
-        QImage image;
-    } last;
+    LastDenseCopy& last = lastDenseCopy();
     if (last.key == std::pair{picture.cacheKey(), density}) return last.image;
     const std::string name = denseName(source->second, density);
     QString error;
