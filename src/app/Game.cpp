@@ -5,7 +5,6 @@
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 
-#include <exception>
 #include <future>
 
 namespace kk {
@@ -24,20 +23,17 @@ std::future<void>& preparing() {
 } // namespace
 
 void prepareGame() {
-    // One thread for it all: a thread costs the main thread about a millisecond to start here.
+    // Nothing of Qt is used on this thread: QApplication is being made meanwhile, and Qt's own
+    // set-up (its plugin paths) is not safe against use from another thread while it is made. The
+    // start page's pictures are decoded from when the page is built, on the picture threads.
     preparing() = std::async(std::launch::async, [] {
-        try {
-            prepareOPSTART();
-        } catch (const std::exception&) {
-            // Met again, and reported, when the start page is loaded.
-        }
+        prepareOPSTART();
         loadFontConfiguration();
     });
 }
 
 void startGame() {
-    // Qt's first font would otherwise load the font configuration a second time, and the start
-    // page's pictures are handed over from that thread here.
+    // Qt's first font would otherwise load the font configuration a second time.
     if (preparing().valid()) preparing().get();
     frmOPSTART().show();
 }

@@ -55,16 +55,10 @@ const ScreenRegistration kScreen{"frmOPSTART", 0, {}, makeForm<FrmOPSTART>};
 
 constexpr const char* kTune = "geluiden\\tune2.wav";
 
-// The density the start page's pictures are drawn at on the screens it mostly meets: at every size
-// from 1024x768 to 1920x1200 the page is drawn at more than 1 and at most 2 times. On another screen
-// the right copies are decoded once the screen is known, as for every other form.
-constexpr int kLikelyDensity = 2;
-
 } // namespace
 
 void prepareOPSTART() {
     decodeSoundAhead(kTune);
-    Form::prefetchPictures(kScreen.name(), kLikelyDensity);
 }
 
 FrmOPSTART& frmOPSTART() {

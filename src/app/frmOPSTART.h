@@ -22,8 +22,8 @@ class FrmOPSTART final : public Form {
 };
 
 FrmOPSTART& frmOPSTART();
-// Starts decoding the start page's tune and pictures on threads, before the application exists,
-// so that they are ready when the page is first loaded and drawn.
+// Starts decoding the start page's tune on a thread, before the application exists, so that it
+// is ready when the page is first loaded.
 void prepareOPSTART();
 
 } // namespace kk

@@ -160,22 +160,14 @@ void Form::prefetchPictures() const {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         scale =
             Mapper::forWindow(QSizeF(screen->availableGeometry().size())).scale * screen->devicePixelRatio();
-    prefetchPicturesOf(layout_, densityFor(scale));
-}
-
-void Form::prefetchPicturesOf(const FormLayout& layout, int density) {
     std::vector<std::string> ids;
     std::vector<std::string> shown;
-    for (const auto& entry : layout.controls) {
+    for (const auto& entry : layout_.controls) {
         if (entry.picture.empty()) continue;
         ids.push_back(entry.picture);
         if (entry.visible) shown.push_back(entry.picture);
     }
-    prefetchLayoutPictures(ids, shown, density);
-}
-
-void Form::prefetchPictures(const std::string& formName, int density) {
-    prefetchPicturesOf(loadLayout(formName), density);
+    prefetchLayoutPictures(ids, shown, densityFor(scale));
 }
 
 void Form::build() {

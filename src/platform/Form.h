@@ -52,11 +52,6 @@ class Form {
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    // Starts decoding the pictures of the named form's built-in layout, and their copies at
-    // `density` for those visible from the start, before the form is made: the first screen's
-    // are then decoded while the application starts.
-    static void prefetchPictures(const std::string& formName, int density);
-
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] bool isLoaded() const { return loaded_; }
     [[nodiscard]] bool isVisible() const;
@@ -142,7 +137,6 @@ class Form {
     void build();
     // Starts decoding the layout's pictures while the window and controls are made.
     void prefetchPictures() const;
-    static void prefetchPicturesOf(const FormLayout& layout, int density);
     void destroy();
     void guarded(const char* what, const std::function<void()>& fn);
     static std::string key(const std::string& name, int index);

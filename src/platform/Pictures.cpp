@@ -237,18 +237,11 @@ void prefetchLayoutPictures(const std::vector<std::string>& ids, const std::vect
                             int density) {
     auto& pending = pendingPictures();
     for (const std::string& id : ids) {
-        if (id.empty() || layoutPictures().contains(id)) continue;
-        if (!pending.contains(id)) {
-            const QString path = QStringLiteral(":/pictures/%1.png").arg(QString::fromStdString(id));
-            pending.emplace(
-                id, decoders().decode([id] { return forDrawing(builtInPicture(id)); }, fileBytes(path)));
-        }
+        if (id.empty() || layoutPictures().contains(id) || pending.contains(id)) continue;
+        const QString path = QStringLiteral(":/pictures/%1.png").arg(QString::fromStdString(id));
+        pending.emplace(id,
+                        decoders().decode([id] { return forDrawing(builtInPicture(id)); }, fileBytes(path)));
         if (density <= 1 || std::find(shown.begin(), shown.end(), id) == shown.end()) continue;
-        // Asked for again at another density (the start page's are asked for before the screen is
-        // known): the copy that is drawn is the one decoded.
-        if (const auto dense = pendingDense().find(id);
-            dense != pendingDense().end() && dense->second.first == density)
-            continue;
         const std::string name = denseName("pictures/" + id, density);
         const auto file = resolveGamePath(name);
         pendingDense()[id] = {density, decoders().decode(

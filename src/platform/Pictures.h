@@ -14,8 +14,7 @@ namespace kk {
 QImage layoutPicture(const std::string& id, const std::string& usedBy);
 // Starts decoding the layout pictures of a form that is about to be built, on a few threads, so
 // that the form's controls find them ready: `shown` lists those visible from the start, whose
-// copies at `density` (above 1) are decoded too, as their first frame draws them. Asked again with
-// another density, the copies at the new one are decoded. Called from one thread at a time.
+// copies at `density` (above 1) are decoded too, as their first frame draws them.
 void prefetchLayoutPictures(const std::vector<std::string>& ids, const std::vector<std::string>& shown,
                             int density);
 // Lets go of the layout pictures that no loaded form shows (a form has unloaded): a long game
