@@ -389,9 +389,11 @@ bool FormWindow::event(QEvent* e) {
         // The user brought this window to the front through the window system.
         activateFromUser();
     }
+    // Read before: handling the event may delete this window (a deferred delete).
+    const bool updateRequest = e->type() == QEvent::UpdateRequest;
     const bool handled = QWidget::event(e);
     // A repaint asked for before the window was covered gives the buffer its size again.
-    if (covered_ && e->type() == QEvent::UpdateRequest) dropBackBuffer();
+    if (updateRequest && covered_) dropBackBuffer();
     return handled;
 }
 
