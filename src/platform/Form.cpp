@@ -179,6 +179,10 @@ void Form::build() {
     caption_ = layout_.caption;
     window_ = std::make_unique<FormWindow>(*this);
     window_->setWindowTitle(QString::fromStdString(caption_));
+    // At the size it is shown at before its controls are made: the text box takes its font for
+    // that size once, not first for a window that is never shown.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window_->setGeometry(screen->availableGeometry());
     controls_.clear();
     byKey_.clear();
     widgetControls_.clear();
