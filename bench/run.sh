@@ -83,6 +83,9 @@ for _ in $(seq "$memruns"); do
 done
 run reaction "${window[@]}" SDL_AUDIODRIVER=dummy "$bench" reaction "${quick[@]}"
 if [ -n "$display" ]; then
+    # The floor: a bare window painted whole and handed to the same X server, in the same run.
+    if [ ${#quick[@]} -gt 0 ]; then bare_repaints=5; else bare_repaints=100; fi
+    run repaint-bare "${window[@]}" ./kriebel_bare_window --repaint "$bare_repaints" --label xvfb
     run repaint "${window[@]}" SDL_AUDIODRIVER=dummy "$bench" repaint "${quick[@]}"
 else
     echo "KKFAIL repaint no X server for the real window" >>"$results"

@@ -3,7 +3,10 @@
 // itself with three rectangles. It measures itself as the game's start-up is measured: from the
 // parent's timestamp (--t0 NS, steady clock) to its first frame handed to the window system, and
 // prints "KKBENCH startup.bare.<label> <ms>"; with --memory it prints its peak resident set as
-// "KKBENCH memory.bare <MB>" once the frame is there.
+// "KKBENCH memory.bare <MB>" once the frame is there; with --repaint N it then repaints itself
+// whole N times as the game's screens are repainted (the call to the frame taken by the window
+// system) and prints "KKBENCH repaint-bare.<label> <ms>" for each: what painting and handing a
+// full window to the window system costs at least.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
     std::int64_t t0 = 0;
     std::string label = "offscreen";
     bool memory = false;
+    int repaints = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--t0") == 0 && i + 1 < argc)
             t0 = std::stoll(argv[++i]);
@@ -79,6 +83,8 @@ int main(int argc, char** argv) {
             label = argv[++i];
         else if (std::strcmp(argv[i], "--memory") == 0)
             memory = true;
+        else if (std::strcmp(argv[i], "--repaint") == 0 && i + 1 < argc)
+            repaints = std::stoi(argv[++i]);
     }
     if (t0 == 0) t0 = steadyNowNs();
     QApplication app(argc, argv);
@@ -93,10 +99,22 @@ int main(int argc, char** argv) {
     FirstPaint watch([&] {
         QGuiApplication::sync();
         const double ms = static_cast<double>(steadyNowNs() - t0) / 1e6;
-        if (memory)
+        if (memory) {
             std::printf("KKBENCH memory.bare %.4f\n", peakResidentMb());
-        else
+        } else if (repaints > 0) {
+            for (int i = 0; i < 3; ++i) // as the game's screens: warm
+                window.repaint();
+            QGuiApplication::sync();
+            for (int i = 0; i < repaints; ++i) {
+                const std::int64_t start = steadyNowNs();
+                window.repaint();
+                QGuiApplication::sync();
+                std::printf("KKBENCH repaint-bare.%s %.4f\n", label.c_str(),
+                            static_cast<double>(steadyNowNs() - start) / 1e6);
+            }
+        } else {
             std::printf("KKBENCH startup.bare.%s %.4f\n", label.c_str(), ms);
+        }
         rc = 0;
         QCoreApplication::quit();
     });
