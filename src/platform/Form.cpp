@@ -244,6 +244,8 @@ void Form::show() {
         // On the screen before Form_Activate runs, which may block on a sound at once.
         window_->present();
     } else {
+        // Painted whole before it is raised, when it was under another window.
+        window_->setCovered(false);
         window_->bringToTop();
         // What lay under other windows is painted by the next Refresh, as the rest.
         window_->invalidateAll();
