@@ -11,6 +11,7 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QTest>
+#include <functional>
 
 namespace kk::test {
 namespace {
@@ -152,6 +153,26 @@ TEST_F(PlatformForms, OnlyTheScreenInFrontHoldsABackBuffer) {
     second().window()->setGeometry(place);
     processEvents();
     EXPECT_TRUE(covered(form()));
+
+    // Shown again over the screen in front: that one lets go of its buffer before this one is
+    // painted, so that two are never held at once.
+    struct PaintWatch final : QObject {
+        std::function<void()> onPaint;
+        bool eventFilter(QObject* /*target*/, QEvent* e) override {
+            if (e->type() == QEvent::Paint) onPaint();
+            return false;
+        }
+    } watch;
+    bool twoHeld = false;
+    watch.onPaint = [&] { twoHeld = twoHeld || holdsBuffer(second()); };
+    form().window()->installEventFilter(&watch);
+    form().show();
+    form().window()->removeEventFilter(&watch);
+    EXPECT_FALSE(twoHeld);
+    EXPECT_TRUE(covered(second()));
+    EXPECT_TRUE(holdsBuffer(form()));
+    second().show();
+    processEvents();
 
     second().unload();
     EXPECT_FALSE(covered(form()));

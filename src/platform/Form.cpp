@@ -244,7 +244,9 @@ void Form::show() {
         // On the screen before Form_Activate runs, which may block on a sound at once.
         window_->present();
     } else {
-        // Painted whole before it is raised, when it was under another window.
+        // Painted whole before it is raised, when it was under another window; the window in
+        // front lets go of its buffer first, as for a new window.
+        if (Forms::instance().active() != this) Forms::instance().coverFront();
         window_->setCovered(false);
         window_->bringToTop();
         // What lay under other windows is painted by the next Refresh, as the rest.
