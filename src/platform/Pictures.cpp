@@ -165,6 +165,17 @@ QImage readDense(const std::string& name, QString& error, QSize expected = {}, Q
     return image;
 }
 
+// A denser copy that cannot be used (unreadable, or not the size of the picture it copies): the
+// picture is drawn from itself then, only less sharp; said once. A copy that is not there at all
+// (a picture made otherwise) is not worth a word.
+void refuseCopy(const std::string& name, const QImage& image, const QString& error) {
+    if (image.isNull() && error == QStringLiteral("file not found")) return;
+    static std::set<std::string> told;
+    if (told.insert(name).second)
+        std::fprintf(stderr, "kriebelklas: picture %s is not used: %s\n", name.c_str(),
+                     image.isNull() ? error.toStdString().c_str() : "not the size of the picture it copies");
+}
+
 std::string denseName(const std::string& stem, int density) {
     return stem + "@" + std::to_string(density) + "x.png";
 }
@@ -305,13 +316,7 @@ QImage denserPictureScaledTo(const QImage& picture, int density, QSize size) {
     QString error;
     QImage image = readDense(name, error, dense, size);
     if (image.size() != size) {
-        if (!image.isNull() || error != QStringLiteral("file not found")) {
-            static std::set<std::string> told;
-            if (told.insert(name).second)
-                std::fprintf(stderr, "kriebelklas: picture %s is not used: %s\n", name.c_str(),
-                             image.isNull() ? error.toStdString().c_str()
-                                            : "not the size of the picture it copies");
-        }
+        refuseCopy(name, image, error);
         return {};
     }
     image.convertTo(QImage::Format_RGB32);
@@ -341,14 +346,8 @@ QImage denserPicture(const QImage& picture, int density) {
     const std::string name = denseName(source->second, density);
     QString error;
     QImage image = readDense(name, error);
-    if (image.isNull() && error == QStringLiteral("file not found")) return {};
     if (image.size() != picture.size() * density) {
-        // Drawn from the picture itself then, only less sharp; said once.
-        static std::set<std::string> told;
-        if (told.insert(name).second)
-            std::fprintf(stderr, "kriebelklas: picture %s is not used: %s\n", name.c_str(),
-                         image.isNull() ? error.toStdString().c_str()
-                                        : "not the size of the picture it copies");
+        refuseCopy(name, image, error);
         return {};
     }
     // Drawn in the picture's place: opaque where the picture is (what lies under an opaque picture
