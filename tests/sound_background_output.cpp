@@ -29,6 +29,16 @@ class Recording final : public kk::AudioOutput {
     bool playing_ = false;
 };
 
+// An output whose device opens (a recording of what it is asked) only when `open` is set.
+struct DeviceOpenedLater {
+    std::vector<std::string> log;
+    std::promise<void> open;
+    kk::BackgroundAudioOutput out{[this, opened = open.get_future().share()] {
+        opened.wait();
+        return std::make_unique<Recording>(log);
+    }};
+};
+
 std::shared_ptr<const kk::PcmSound> soundOf(std::size_t samples) {
     auto s = std::make_shared<kk::PcmSound>();
     s->samples.resize(samples);
@@ -36,13 +46,8 @@ std::shared_ptr<const kk::PcmSound> soundOf(std::size_t samples) {
 }
 
 TEST(BackgroundAudioOutput, ASoundStartedBeforeTheDeviceIsOpenPlaysOnceItIs) {
-    std::vector<std::string> log;
-    std::promise<void> open;
-    auto opened = open.get_future().share();
-    kk::BackgroundAudioOutput out([&log, opened] {
-        opened.wait();
-        return std::make_unique<Recording>(log);
-    });
+    DeviceOpenedLater device;
+    auto& [log, open, out] = device;
     out.start(soundOf(10));
     out.start(soundOf(20)); // a new sound replaces the one that waits
     EXPECT_TRUE(out.isPlaying());
@@ -54,13 +59,8 @@ TEST(BackgroundAudioOutput, ASoundStartedBeforeTheDeviceIsOpenPlaysOnceItIs) {
 }
 
 TEST(BackgroundAudioOutput, ASoundStoppedBeforeTheDeviceIsOpenIsNotHeard) {
-    std::vector<std::string> log;
-    std::promise<void> open;
-    auto opened = open.get_future().share();
-    kk::BackgroundAudioOutput out([&log, opened] {
-        opened.wait();
-        return std::make_unique<Recording>(log);
-    });
+    DeviceOpenedLater device;
+    auto& [log, open, out] = device;
     out.start(soundOf(10));
     out.stop();
     EXPECT_FALSE(out.isPlaying());
