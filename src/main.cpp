@@ -8,11 +8,13 @@
 #include "platform/EndSignals.h"
 #include "platform/Forms.h"
 #include "platform/HeapSettings.h"
+#include "platform/Pictures.h"
 #include "platform/SoundSystem.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QSocketNotifier>
 #include <cstdio>
 #include <cstring>
@@ -92,7 +94,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kriebelklas"));
     QApplication::setApplicationVersion(QStringLiteral(KK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("nl.kriebelklas.Kriebelklas"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/kriebelklas.png")));
+    QApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(kk::readPng(QStringLiteral(":/icon/kriebelklas.png")))));
     QApplication::setQuitOnLastWindowClosed(false); // the forms decide when the program ends
     // An end signal while the event loop runs (idle, or the message below) is seen here.
     std::function<void()> onEndSignal = [] { QCoreApplication::exit(0); };

@@ -157,6 +157,7 @@ QImage readDense(const std::string& name, QString& error, QSize expected = {}, Q
         return {};
     }
     QImageReader reader(QString::fromStdString(path->string()), "png");
+    reader.setAutoDetectImageFormat(false); // as in readPng
     if (scaledTo.isValid() && reader.size() == expected) reader.setScaledSize(scaledTo);
     QImage image = reader.read();
     if (image.isNull()) error = reader.errorString();
@@ -185,7 +186,7 @@ std::string denseName(const std::string& stem, int density) {
 // of the game (the built-in pictures are nearly 3 MB). They are read again if the screen comes back.
 QImage builtInPicture(const std::string& id) {
     const QString path = QStringLiteral(":/pictures/%1.png").arg(QString::fromStdString(id));
-    QImage image(path);
+    QImage image = readPng(path);
 #if defined(__linux__)
     const QResource resource(path);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
@@ -277,6 +278,14 @@ void forgetUnusedLayoutPictures() {
         denseSources().erase(entry.second.cacheKey());
         return true;
     });
+}
+
+QImage readPng(const QString& path) {
+    QImageReader reader(path, "png");
+    // Otherwise Qt first asks every image plugin of the system whether it reads "png", loading
+    // each one and the libraries it needs.
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 PictureFile loadPictureFile(std::string_view relativePath) {

@@ -21,6 +21,9 @@ void prefetchLayoutPictures(const std::vector<std::string>& ids, const std::vect
 // would otherwise keep every picture of every screen it went through.
 void forgetUnusedLayoutPictures();
 
+// A PNG file or resource, read by Qt's own PNG reader alone; null when it cannot be read.
+[[nodiscard]] QImage readPng(const QString& path);
+
 struct PictureFile {
     QImage image;      // null when it could not be loaded
     std::string error; // why, for the message
