@@ -46,8 +46,13 @@ class FirstPaintWatch final : public QObject {
 
 } // namespace
 
-GameStart::GameStart(std::unique_ptr<AudioOutput> audio)
-    : sound_(audio ? std::move(audio) : std::make_unique<BackgroundAudioOutput>()) {
+std::unique_ptr<BackgroundAudioOutput> soundOpenedOnceShown() {
+    return std::make_unique<BackgroundAudioOutput>(openAudioOutput,
+                                                   BackgroundAudioOutput::Opening::WhenAsked);
+}
+
+GameStart::GameStart(std::unique_ptr<BackgroundAudioOutput> audio)
+    : output_(audio.get()), sound_(std::move(audio)) {
     setClock(&clock_);
     setSoundPlayer(&sound_);
     Forms::instance().setEndAction([this] { sound_.stop(); });
@@ -68,6 +73,7 @@ std::optional<SteadyTime> GameStart::runUntilFirstPaint() {
     QCoreApplication::instance()->installEventFilter(&watch);
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     startGame();
+    output_->open();
     shownAt_ = now();
     if (!Forms::instance().ended()) loop.exec();
     QCoreApplication::instance()->removeEventFilter(&watch);

@@ -5,7 +5,7 @@
 // system, which is the moment the child sees the game.
 
 #include "BenchOutput.h"
-#include "platform/AudioOutput.h"
+#include "platform/BackgroundAudioOutput.h"
 #include "platform/Clock.h"
 #include "platform/SoundSystem.h"
 
@@ -13,10 +13,12 @@
 
 namespace kk::bench {
 
+// The sound output as main() makes it: opened once the start page has been shown.
+std::unique_ptr<BackgroundAudioOutput> soundOpenedOnceShown();
+
 class GameStart {
   public:
-    // With the sound output that main() opens before the application (by default one opened now).
-    explicit GameStart(std::unique_ptr<AudioOutput> audio = nullptr);
+    explicit GameStart(std::unique_ptr<BackgroundAudioOutput> audio = soundOpenedOnceShown());
     ~GameStart();
     GameStart(const GameStart&) = delete;
     GameStart& operator=(const GameStart&) = delete;
@@ -32,6 +34,7 @@ class GameStart {
 
   private:
     RealClock clock_;
+    BackgroundAudioOutput* output_; // owned by sound_
     SoundSystem sound_;
     SteadyTime shownAt_{};
 };

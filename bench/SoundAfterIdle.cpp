@@ -9,7 +9,6 @@
 #include "platform/Sound.h"
 #include "platform/SoundSystem.h"
 
-#include <SDL.h>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -33,7 +32,7 @@ template <class F> bool waitFor(F condition, std::chrono::milliseconds limit) {
 int runSoundAfterIdle(const Options& options) {
     std::string error;
     std::unique_ptr<SdlAudioOutput> device = SdlAudioOutput::open(error);
-    const std::string driver = SDL_GetCurrentAudioDriver() != nullptr ? SDL_GetCurrentAudioDriver() : "?";
+    const std::string driver = currentAudioDriver();
     if (!device || driver == "dummy" || driver == "disk") {
         std::printf("KKNOTE first sound after idle: no real device opens here (%s)\n",
                     device ? driver.c_str() : error.c_str());

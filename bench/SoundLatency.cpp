@@ -14,7 +14,6 @@
 #include "platform/SoundSystem.h"
 #include "platform/WavFile.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -68,7 +67,7 @@ int runSound(const Options& options, int& /*argc*/, char** /*argv*/) {
                      error.c_str());
         return 1;
     }
-    const std::string driver = SDL_GetCurrentAudioDriver() != nullptr ? SDL_GetCurrentAudioDriver() : "?";
+    const std::string driver = currentAudioDriver();
     if (label == "device" && (driver == "dummy" || driver == "disk")) {
         std::printf("KKNOTE sound on a real device: none opens here (SDL chose its %s driver)\n",
                     driver.c_str());

@@ -76,7 +76,7 @@ int runStartupChild(const Options& options, int& argc, char** argv) {
     // From here on exactly what main() does, up to the first frame.
     const SteadyTime t0 = fromSteadyNs(*options.t0Ns);
     const SteadyTime inMain = now();
-    auto audio = std::make_unique<BackgroundAudioOutput>();
+    auto audio = soundOpenedOnceShown();
     prepareGame();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kriebelklas"));

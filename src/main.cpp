@@ -87,8 +87,11 @@ int main(int argc, char** argv) {
     const bool haveData = enterDataFolder(missing);
     if (!haveData) std::cerr << "kriebelklas: " << missing << std::endl;
 
-    // The sound device opens while the window comes up, and what the start page needs is prepared.
-    auto audio = std::make_unique<kk::BackgroundAudioOutput>();
+    // What the start page needs is prepared while the application is made. The sound device is
+    // opened once the page is on the screen: a sound asked for before then starts when it is open.
+    auto audio = std::make_unique<kk::BackgroundAudioOutput>(kk::openAudioOutput,
+                                                             kk::BackgroundAudioOutput::Opening::WhenAsked);
+    kk::BackgroundAudioOutput& soundOutput = *audio;
     if (haveData) kk::prepareGame();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kriebelklas"));
@@ -130,6 +133,7 @@ int main(int argc, char** argv) {
 
     kk::installGameControls();
     kk::startGame();
+    soundOutput.open();
     rc = forms.ended() ? 0 : QApplication::exec();
     forms.reset();
     kk::setSoundPlayer(nullptr);

@@ -69,6 +69,51 @@ TEST(BackgroundAudioOutput, ASoundStoppedBeforeTheDeviceIsOpenIsNotHeard) {
     EXPECT_TRUE(log.empty());
 }
 
+// Opened only when asked for (as the program does once its first frame is on the screen), or
+// when something has to wait for the device.
+struct OpenedWhenAsked {
+    std::vector<std::string> log;
+    int openings = 0;
+    kk::BackgroundAudioOutput out{[this] {
+                                      ++openings;
+                                      return std::make_unique<Recording>(log);
+                                  },
+                                  kk::BackgroundAudioOutput::Opening::WhenAsked};
+};
+
+TEST(BackgroundAudioOutput, HeldBackTheDeviceOpensWhenAskedAndASoundStartedBeforePlaysThen) {
+    OpenedWhenAsked device;
+    device.out.start(soundOf(10));
+    EXPECT_TRUE(device.out.isPlaying());
+    EXPECT_EQ(device.openings, 0);
+    device.out.open();
+    device.out.open(); // once only
+    (void)device.out.output();
+    EXPECT_EQ(device.openings, 1);
+    EXPECT_EQ(device.log, (std::vector<std::string>{"start 10"}));
+}
+
+TEST(BackgroundAudioOutput, HeldBackWaitingForASoundOpensTheDeviceItself) {
+    OpenedWhenAsked device;
+    device.out.start(soundOf(10));
+    device.out.waitUntilEnded(); // must not wait for an opening nobody asked for
+    EXPECT_EQ(device.openings, 1);
+    EXPECT_EQ(device.log, (std::vector<std::string>{"start 10", "wait"}));
+}
+
+TEST(BackgroundAudioOutput, HeldBackAndNeverAskedForNothingIsOpened) {
+    int openings = 0;
+    {
+        const kk::BackgroundAudioOutput out(
+            [&openings] {
+                ++openings;
+                return std::unique_ptr<kk::AudioOutput>();
+            },
+            kk::BackgroundAudioOutput::Opening::WhenAsked);
+    }
+    EXPECT_EQ(openings, 0);
+}
+
 TEST(BackgroundAudioOutput, NoDeviceAtAllPlaysSilently) {
     kk::BackgroundAudioOutput out([] { return std::unique_ptr<kk::AudioOutput>(); });
     out.start(soundOf(441));

@@ -34,7 +34,10 @@ void prepareGame() {
 
 void startGame() {
     // Qt's first font would otherwise load the font configuration a second time.
-    if (preparing().valid()) preparing().get();
+    if (preparing().valid()) {
+        preparing().get();
+        useTextFontByDefault();
+    }
     frmOPSTART().show();
 }
 

@@ -4,21 +4,30 @@
 
 namespace kk {
 
-BackgroundAudioOutput::BackgroundAudioOutput(Opener open) {
-    opening_ = std::async(std::launch::async, [this, open = std::move(open)] {
-        std::unique_ptr<AudioOutput> opened = open();
-        if (!opened) opened = std::make_unique<SilentAudioOutput>();
-        const std::lock_guard lock(mutex_);
-        output_ = std::move(opened);
-        if (waiting_) output_->start(std::move(waiting_));
-    });
+BackgroundAudioOutput::BackgroundAudioOutput(Opener open, Opening when) : opener_(std::move(open)) {
+    if (when == Opening::AtOnce) this->open();
 }
 
 BackgroundAudioOutput::~BackgroundAudioOutput() {
-    opening_.wait();
+    // Never asked for: nothing was opened. Otherwise the opening thread uses this object.
+    std::call_once(openOnce_, [] {});
+    if (opening_.valid()) opening_.wait();
+}
+
+void BackgroundAudioOutput::open() {
+    std::call_once(openOnce_, [this] {
+        opening_ = std::async(std::launch::async, [this] {
+            std::unique_ptr<AudioOutput> opened = opener_();
+            if (!opened) opened = std::make_unique<SilentAudioOutput>();
+            const std::lock_guard lock(mutex_);
+            output_ = std::move(opened);
+            if (waiting_) output_->start(std::move(waiting_));
+        });
+    });
 }
 
 AudioOutput& BackgroundAudioOutput::output() {
+    open();
     opening_.wait();
     return *output_;
 }

@@ -1,6 +1,5 @@
 #include "platform/EndSignals.h"
 
-#include <SDL.h>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -34,9 +33,6 @@ extern "C" void onEndSignal(int sig) {
 } // namespace
 
 void catchEndSignals() {
-    // SDL would otherwise put its own handlers in for INT and TERM, which only queue an event that
-    // nothing here reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (gPipe[0] < 0 && ::pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0) gPipe[0] = gPipe[1] = -1;
     struct sigaction action {};
     action.sa_handler = onEndSignal;

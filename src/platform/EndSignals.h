@@ -9,7 +9,7 @@
 
 namespace kk {
 
-// Installs the handlers. Call before SDL starts, so that SDL keeps its own handlers out.
+// Installs the handlers (SDL is told to keep its own out when it is loaded).
 void catchEndSignals();
 
 // The signal that asked the program to end, or 0.

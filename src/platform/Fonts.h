@@ -19,9 +19,14 @@ struct FontSpec {
 // 1 point is 20 twips, so 4/3 design pixels).
 QFont mapFont(const FontSpec& entry, double scale);
 
-// Loads the system's font configuration: fontconfig reads and parses its files once per process,
+// Loads the font configuration: fontconfig reads and parses the system's files once per process,
 // most of what the first use of a font costs. Called on a thread before the application exists,
-// it is done by the time Qt first asks for a font, and Qt finds it loaded.
+// it is done by the time Qt first asks for a font, and Qt finds it loaded. Where the game's text
+// family is installed, the configuration is then narrowed to the faces the game draws with, a
+// wide fallback and the colour emoji (see Fonts.cpp).
 void loadFontConfiguration();
+// Makes the text family the application's default, for what Qt draws itself (the name box's
+// menu): the narrowed configuration has no rules that say what "Sans Serif" is.
+void useTextFontByDefault();
 
 } // namespace kk

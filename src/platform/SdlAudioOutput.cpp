@@ -1,15 +1,13 @@
 #include "platform/SdlAudioOutput.h"
 
 #include "platform/EndSignals.h"
+#include "platform/SdlLibrary.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <iostream>
-#include <unistd.h>
 
 namespace kk {
 
@@ -26,40 +24,18 @@ std::chrono::steady_clock::duration samplesToDuration(std::size_t samples, int r
         std::chrono::duration<double>(static_cast<double>(samples) / rate));
 }
 
-// Keeps standard error quiet while the device is looked for: without a sound card the sound
-// libraries that SDL tries print a screenful of their own complaints, and the one line that
-// openAudioOutput() prints with SDL's reason says all that matters.
-class QuietStderr {
-  public:
-    QuietStderr() {
-        std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
-        if (null >= 0) ::close(null);
-    }
-    ~QuietStderr() {
-        std::fflush(stderr);
-        if (saved_ < 0) return;
-        ::dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-  private:
-    int saved_ = -1;
-};
-
 void quitAudioSubsystem() {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::string error;
+    if (const SdlLibrary* sdl = sdlLibrary(error)) sdl->quitSubSystem(SDL_INIT_AUDIO);
 }
 
 } // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string& error,
                                                      std::chrono::milliseconds idleClose) {
-    std::unique_ptr<SdlAudioOutput> output(new SdlAudioOutput(idleClose));
+    const SdlLibrary* sdl = sdlLibrary(error);
+    if (sdl == nullptr) return nullptr;
+    std::unique_ptr<SdlAudioOutput> output(new SdlAudioOutput(*sdl, idleClose));
     if (!output->initSubsystem(error)) return nullptr;
     // Whether there is sound at all is decided here; later the device comes and goes.
     if (!output->openDevice(error)) {
@@ -75,9 +51,8 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(std::string& error,
 }
 
 bool SdlAudioOutput::initSubsystem(std::string& error) {
-    const QuietStderr quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
+    if (sdl_.initSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = sdl_.getError();
         return false;
     }
     subsystemUp_ = true;
@@ -99,13 +74,10 @@ bool SdlAudioOutput::openDevice(std::string& error) {
     want.userdata = channel.get();
     SDL_AudioSpec have{};
     std::uint32_t device = 0;
-    {
-        const QuietStderr quiet;
-        // No changes allowed: where the device differs, SDL converts behind the callback.
-        device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    }
+    // No changes allowed: where the device differs, SDL converts behind the callback.
+    device = sdl_.openAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) {
-        error = SDL_GetError();
+        error = sdl_.getError();
         return false;
     }
     {
@@ -115,7 +87,7 @@ bool SdlAudioOutput::openDevice(std::string& error) {
         bufferSamples_ = have.samples;
         idleSince_ = std::chrono::steady_clock::now();
     }
-    SDL_PauseAudioDevice(device, 0);
+    sdl_.pauseAudioDevice(device, 0);
     wake_.notify_all();
     return true;
 }
@@ -149,7 +121,7 @@ void SdlAudioOutput::ensureDevice() {
 
 void SdlAudioOutput::checkLostLocked(std::unique_lock<std::mutex>&) {
     if (device_ == 0) return;
-    if (!simulatedLoss_ && SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED) return;
+    if (!simulatedLoss_ && sdl_.getAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED) return;
     simulatedLoss_ = false;
     retireDeviceLocked();
     if (lostReported_) return;
@@ -176,7 +148,7 @@ void SdlAudioOutput::keeperLoop() {
             closingNow_ = true;
             lock.unlock();
             for (const Closing& c : batch)
-                SDL_CloseAudioDevice(c.device); // waits for its callback; slow on some servers
+                sdl_.closeAudioDevice(c.device); // waits for its callback; slow on some servers
             batch.clear();
             lock.lock();
             closingNow_ = false;
@@ -215,9 +187,9 @@ SdlAudioOutput::~SdlAudioOutput() {
     wake_.notify_all();
     if (keeper_.joinable()) keeper_.join();
     for (const Closing& c : closing_)
-        SDL_CloseAudioDevice(c.device);
+        sdl_.closeAudioDevice(c.device);
     closing_.clear();
-    if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (subsystemUp_) sdl_.quitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioOutput::fill(void* userdata, std::uint8_t* stream, int length) {

@@ -11,6 +11,7 @@
 // next sound tries the device again.
 
 #include "platform/AudioOutput.h"
+#include "platform/SdlLibrary.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -62,7 +63,8 @@ class SdlAudioOutput final : public AudioOutput {
         std::unique_ptr<Channel> channel;
     };
 
-    explicit SdlAudioOutput(std::chrono::milliseconds idleClose) : idleClose_(idleClose) {}
+    SdlAudioOutput(const SdlLibrary& sdl, std::chrono::milliseconds idleClose)
+        : sdl_(sdl), idleClose_(idleClose) {}
     bool initSubsystem(std::string& error);
     // Opens a device when none is open; on failure play goes on without one.
     void ensureDevice();
@@ -74,6 +76,7 @@ class SdlAudioOutput final : public AudioOutput {
     static void fill(void* channel, std::uint8_t* stream, int length);
     [[nodiscard]] bool playingLocked(TimePoint now) const;
 
+    const SdlLibrary& sdl_;
     const std::chrono::milliseconds idleClose_;
     bool subsystemUp_ = false;
     int bufferSamples_ = 0;
