@@ -6,17 +6,21 @@
 #include "platform/Forms.h"
 
 #include <QApplication>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace kk::bench {
 
 namespace {
+
+constexpr auto kPause = std::chrono::milliseconds(300);
 
 // The bare Qt window that start-up is compared with, built beside this program.
 std::string bareWindowProgram() {
@@ -56,9 +60,14 @@ int runStartup(const Options& options) {
     const std::string bare = bareWindowProgram();
     int failed = 0;
     int bareFailed = 0;
-    // Interleaved, so that both see the same machine: the ratio is what counts.
+    // Interleaved, so that both see the same machine: the ratio is what counts. Each starts after a
+    // pause, as a child starts the game: right after another program has ended the X server is
+    // still tearing that one down, and a program started at once waits for it (the game's
+    // QApplication took 33-41 ms so, 21-24 ms after a pause, as the bare window's).
     for (int i = 0; i < runs; ++i) {
+        std::this_thread::sleep_for(kPause);
         if (!startChild(bare, label)) ++bareFailed;
+        std::this_thread::sleep_for(kPause);
         if (!startChild({}, label)) ++failed;
     }
     if (failed > 0) std::fprintf(stderr, "kriebel_bench: %d of %d start-ups failed\n", failed, runs);

@@ -44,8 +44,21 @@ run() {
 offscreen="offscreen:configfile=$root/bench/offscreen-1920x1080.json"
 xvfb_pid=""
 display=""
+bus_pid=""
 stop_xvfb() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null; }
-trap stop_xvfb EXIT
+stop_all() {
+    stop_xvfb
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
+}
+trap stop_all EXIT
+# A session bus, as every desktop session has one: without it each Qt program that makes a text
+# box tries to start one (libdbus's autolaunch) while it starts, which no child's desktop does.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-daemon >/dev/null; then
+    if bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>>"$log"); then
+        export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+        bus_pid=$(sed -n 2p <<<"$bus")
+    fi
+fi
 if command -v Xvfb >/dev/null; then
     for n in $(seq 90 120); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
@@ -62,7 +75,7 @@ if command -v Xvfb >/dev/null; then
 fi
 if [ -n "$display" ]; then
     window=(env DISPLAY="$display" QT_QPA_PLATFORM=xcb)
-    echo "KKNOTE real window: Xvfb $display at 1920x1080x24, Qt's xcb platform; $(nproc) cores" >>"$results"
+    echo "KKNOTE real window: Xvfb $display at 1920x1080x24, Qt's xcb platform, ${bus_pid:+a session bus, }$(nproc) cores" >>"$results"
 else
     window=(env QT_QPA_PLATFORM="$offscreen")
     echo "KKNOTE no X server: the window figures were measured offscreen at 1920x1080; $(nproc) cores" >>"$results"

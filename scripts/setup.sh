@@ -13,8 +13,8 @@ PKGS=(
   xvfb xauth xdotool x11-utils imagemagick sox
   fonts-liberation fonts-dejavu-core fonts-noto-color-emoji
   curl ca-certificates
-  # packaging checks and the sound server the tests and benchmarks start
-  desktop-file-utils appstream dpkg-dev file pulseaudio pulseaudio-utils
+  # packaging checks, and the sound server and session bus the tests and benchmarks start
+  desktop-file-utils appstream dpkg-dev file pulseaudio pulseaudio-utils dbus-daemon
 )
 
 missing=()
