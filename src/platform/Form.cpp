@@ -183,6 +183,7 @@ void Form::build() {
     // that size once, not first for a window that is never shown.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window_->setGeometry(screen->availableGeometry());
+    if (Forms::instance().loaded().empty()) window_->makeBackBufferAhead();
     controls_.clear();
     byKey_.clear();
     widgetControls_.clear();

@@ -120,7 +120,30 @@ FormWindow::FormWindow(Form& form) : form_(form) {
     setWindowFlags(flags);
 }
 
+void FormWindow::makeBackBufferAhead() {
+    (void)winId(); // a window of its own, which has the back buffer
+    QBackingStore* store = backingStore();
+    if (store == nullptr) return;
+    backBufferReady();
+    store->resize(size());
+    auto* image = dynamic_cast<QImage*>(store->paintDevice());
+    if (image == nullptr || image->isNull()) return;
+    uchar* bits = image->bits();
+    const auto bytes = static_cast<std::size_t>(image->sizeInBytes());
+    touching_ = std::async(std::launch::async, [bits, bytes] {
+        const std::size_t page = 4096;
+        for (std::size_t at = 0; at < bytes; at += page)
+            bits[at] = 0; // the first paint covers the whole window
+    });
+}
+
+void FormWindow::backBufferReady() {
+    if (touching_.valid()) touching_.get();
+}
+
 void FormWindow::showFullScreenArea() {
+    // Shown, the window system and Qt may change the buffer at any moment.
+    backBufferReady();
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) setGeometry(screen->availableGeometry());
     gaveUpExpose_ = false;
@@ -204,6 +227,7 @@ void FormWindow::setCovered(bool covered) {
 }
 
 void FormWindow::dropBackBuffer() {
+    backBufferReady();
     if (QBackingStore* store = backingStore(); store != nullptr && store->size() != QSize(1, 1))
         store->resize(QSize(1, 1));
 }

@@ -7,6 +7,7 @@
 
 #include <QRegion>
 #include <QWidget>
+#include <future>
 
 namespace kk {
 
@@ -19,6 +20,11 @@ class FormWindow final : public QWidget {
     explicit FormWindow(Form& form);
 
     [[nodiscard]] Mapper mapper() const { return Mapper::forWindow(QSizeF(size())); }
+    // Makes the back buffer for the window's present size now, and has its memory touched on a
+    // thread of its own while the controls are made: the first paint otherwise waits while the
+    // kernel hands the buffer over page by page (8 ms at 1920x1080). Only where no other window
+    // holds a buffer (two are never held at once).
+    void makeBackBufferAhead();
     // Fills the screen it is on: maximised with a window manager, the available geometry without.
     void showFullScreenArea();
     void bringToTop();
@@ -66,6 +72,8 @@ class FormWindow final : public QWidget {
 
   private:
     void waitUntilExposed();
+    // Waits for the back buffer's memory to be touched: before the buffer may change.
+    void backBufferReady();
     void dropBackBuffer();
     void frontChanged();
     [[nodiscard]] Control* hit(QPointF devicePos) const;
@@ -87,6 +95,7 @@ class FormWindow final : public QWidget {
     bool gaveUpExpose_ = false; // shown, but the window system did not show it in time
     bool covered_ = false;
     bool watchingExposure_ = false;
+    std::future<void> touching_; // the back buffer's memory, made ahead (destroyed first)
 };
 
 } // namespace kk

@@ -247,24 +247,39 @@ QImage layoutPicture(const std::string& id, const std::string& usedBy) {
 
 void prefetchLayoutPictures(const std::vector<std::string>& ids, const std::vector<std::string>& shown,
                             int density) {
+    struct Job {
+        qint64 bytes;
+        std::string id;
+        bool dense;
+        std::function<QImage()> decode;
+    };
+    std::vector<Job> jobs;
+    std::set<std::string> planned;
     auto& pending = pendingPictures();
     for (const std::string& id : ids) {
-        if (id.empty() || layoutPictures().contains(id) || pending.contains(id)) continue;
+        if (id.empty() || layoutPictures().contains(id) || pending.contains(id) || !planned.insert(id).second)
+            continue;
         const QString path = QStringLiteral(":/pictures/%1.png").arg(QString::fromStdString(id));
-        pending.emplace(id,
-                        decoders().decode([id] { return forDrawing(builtInPicture(id)); }, fileBytes(path)));
+        jobs.push_back({fileBytes(path), id, false, [id] { return forDrawing(builtInPicture(id)); }});
         if (density <= 1 || std::find(shown.begin(), shown.end(), id) == shown.end()) continue;
         const std::string name = denseName("pictures/" + id, density);
         const auto file = resolveGamePath(name);
-        pendingDense()[id] = {density, decoders().decode(
-                                           [name] {
-                                               QString ignored;
-                                               QImage copy = readDense(name, ignored);
-                                               return copy.isNull() || copy.hasAlphaChannel()
-                                                          ? forDrawing(std::move(copy))
-                                                          : copy;
-                                           },
-                                           file ? fileBytes(QString::fromStdString(file->string())) : 0)};
+        jobs.push_back({file ? fileBytes(QString::fromStdString(file->string())) : 0, id, true, [name] {
+                            QString ignored;
+                            QImage copy = readDense(name, ignored);
+                            return copy.isNull() || copy.hasAlphaChannel() ? forDrawing(std::move(copy))
+                                                                           : copy;
+                        }});
+    }
+    // Handed over largest first: the threads take the first ones at once, and the longest decode
+    // (the scene the first frame waits for) must not be the last to start.
+    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.bytes > b.bytes; });
+    for (Job& job : jobs) {
+        auto decoded = decoders().decode(std::move(job.decode), job.bytes);
+        if (job.dense)
+            pendingDense()[job.id] = {density, std::move(decoded)};
+        else
+            pending.emplace(job.id, std::move(decoded));
     }
 }
 

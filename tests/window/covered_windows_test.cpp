@@ -51,5 +51,14 @@ TEST_F(CoveredWindows, TheScreenBeneathIsBackOnTheScreenWhenTheOneOverItGoes) {
     EXPECT_TRUE(faults.empty());
 }
 
+TEST_F(CoveredWindows, TheStartPageMakesItsBufferBeforeItIsShownAndComesOnTheScreenWhole) {
+    frmOPSTART().load();
+    EXPECT_FALSE(frmOPSTART().isVisible());
+    EXPECT_TRUE(holdsItsBuffer(frmOPSTART())) << "made while the controls were made";
+    frmOPSTART().show();
+    EXPECT_TRUE(waitUntilOnScreen(frmOPSTART()));
+    EXPECT_TRUE(faults.empty());
+}
+
 } // namespace
 } // namespace kk::test
