@@ -7,7 +7,6 @@
 #include "assetgen/Objects.h"
 #include "assetgen/Recipes.h"
 #include "assetgen/Svg.h"
-#include "assetgen/WrittenForm.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
 #include "platform/ScreenRegistry.h"
@@ -224,34 +223,6 @@ TEST_F(Pictures, EveryHitAreaThatStandsForAThingIsTiedToOne) {
                 const std::string ref = form + "." + name + "(" + std::to_string(i) + ")";
                 EXPECT_TRUE(tied.count(ref)) << ref << " is tied to no thing of a picture";
             }
-}
-
-// A picture is written without its alpha channel only where no pixel is see-through, and its
-// pixels stay what they were.
-TEST(WrittenForm, OnlyAPictureWithoutSeeThroughPixelsLosesItsAlphaChannel) {
-    struct Case {
-        const char* what;
-        QImage::Format format;
-        QRgb oddPixel;
-        bool loses;
-    };
-    const Case cases[] = {
-        {"opaque ARGB32", QImage::Format_ARGB32, qRgba(10, 200, 30, 255), true},
-        {"opaque premultiplied", QImage::Format_ARGB32_Premultiplied, qRgba(10, 200, 30, 255), true},
-        {"one half see-through pixel", QImage::Format_ARGB32, qRgba(10, 200, 30, 128), false},
-        {"one see-through pixel", QImage::Format_ARGB32_Premultiplied, qRgba(0, 0, 0, 0), false},
-        {"no alpha channel at all", QImage::Format_RGB32, qRgb(10, 200, 30), false},
-    };
-    for (const Case& c : cases) {
-        QImage image(7, 5, c.format);
-        image.fill(QColor(236, 233, 216));
-        image.setPixel(6, 4, c.oddPixel); // the last pixel: every one is looked at
-        const QImage written = assetgen::withoutUnusedAlpha(image);
-        EXPECT_EQ(!written.hasAlphaChannel() && image.hasAlphaChannel(), c.loses) << c.what;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                EXPECT_EQ(written.pixel(x, y), image.pixel(x, y)) << c.what << " at " << x << "," << y;
-    }
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "Objects.h"
 #include "Parallel.h"
 #include "Recipes.h"
-#include "WrittenForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,8 +38,7 @@ void writeDense(const QImage& image, const QString& path, const QString& where) 
     QDir().mkpath(QFileInfo(path).absolutePath());
     // A light compression: these are many and large, and the game decodes them while the child
     // waits for a screen, where zlib's default level buys little.
-    if (!withoutUnusedAlpha(image).save(path, "PNG", kDenseQuality))
-        throw Error(QString("%1: cannot write %2").arg(where, path));
+    if (!image.save(path, "PNG", kDenseQuality)) throw Error(QString("%1: cannot write %2").arg(where, path));
 }
 
 void writeQrc(const QStringList& ids, const QString& outDir) {
@@ -98,8 +96,7 @@ void generatePictures(const Studio& studio, const QString& outDir) {
         }
         const QString path = picturesDir + "/" + recipe.id + ".png";
         QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!withoutUnusedAlpha(image).save(path, "PNG"))
-            throw Error(QString("%1: cannot write %2").arg(recipe.where(), path));
+        if (!image.save(path, "PNG")) throw Error(QString("%1: cannot write %2").arg(recipe.where(), path));
         for (const int density : kDensities) {
             QImage dense = renderRecipe(recipe, studio, density);
             if (tpcUser.contains(recipe.id)) keepOffButtonFace(dense);
