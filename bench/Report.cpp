@@ -51,6 +51,11 @@ std::vector<Figure> startupFigures(const std::string& label, const std::string& 
     };
 }
 
+// A peak resident set of the game, against the 64 MB target and the bare window's.
+Figure peakMemory(const std::string& id, const std::string& title) {
+    return {id, title, "MB", Judge::Max, 64, true, Rows::One, {}, "memory.bare"};
+}
+
 const std::vector<Figure>& figures() {
     static const std::vector<Figure> table = [] {
         std::vector<Figure> rows =
@@ -60,33 +65,9 @@ const std::vector<Figure>& figures() {
         rows.insert(rows.end(), offscreen.begin(), offscreen.end());
         const std::vector<Figure> rest = {
             {"memory.bare", "reference: bare Qt window, peak resident set", "MB", Judge::Max, 64, false},
-            {"memory.startup",
-             "peak resident set after start-up",
-             "MB",
-             Judge::Max,
-             64,
-             true,
-             Rows::One,
-             {},
-             "memory.bare"},
-            {"memory.sheet4",
-             "peak resident set after playing sheet 4",
-             "MB",
-             Judge::Max,
-             64,
-             true,
-             Rows::One,
-             {},
-             "memory.bare"},
-            {"memory.every",
-             "peak resident set after every exercise screen",
-             "MB",
-             Judge::Max,
-             64,
-             true,
-             Rows::One,
-             {},
-             "memory.bare"},
+            peakMemory("memory.startup", "peak resident set after start-up"),
+            peakMemory("memory.sheet4", "peak resident set after playing sheet 4"),
+            peakMemory("memory.every", "peak resident set after every exercise screen"),
 
             {"reaction.", "reaction: press to sound and repaint,", "ms", Judge::P99, 5, false,
              Rows::PerMember},

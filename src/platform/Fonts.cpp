@@ -13,11 +13,14 @@ namespace kk {
 
 namespace {
 
+// The text families the game draws with, the first installed one used.
+constexpr const char* kTextFamilies[] = {"Liberation Sans", "Arimo", "DejaVu Sans"};
+
 QString familyFor(const std::string& name) {
     // Liberation Sans has the metrics of Arial; MS Sans Serif was drawn to the same proportions.
     static const QString family = [] {
         const QStringList families = QFontDatabase::families();
-        for (const char* candidate : {"Liberation Sans", "Arimo", "DejaVu Sans"})
+        for (const char* candidate : kTextFamilies)
             if (families.contains(QString::fromLatin1(candidate))) return QString::fromLatin1(candidate);
         return QString::fromLatin1("Sans Serif");
     }();
@@ -49,9 +52,6 @@ QFont mapFont(const FontSpec& entry, double scale) {
 }
 
 namespace {
-
-// The text families the game draws with, in the order familyFor() prefers them.
-constexpr const char* kTextFamilies[] = {"Liberation Sans", "Arimo", "DejaVu Sans"};
 
 // The files of the upright and italic, regular and bold faces of `family` at normal width (not the
 // narrow, condensed or light members that some families also name themselves after).
