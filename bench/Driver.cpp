@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QThread>
 #include <cmath>
+#include <stdexcept>
 
 namespace kk::bench {
 
@@ -90,6 +91,14 @@ void Driver::pressEnter(Form& form) {
 std::string frontName() {
     const Form* f = Forms::instance().active();
     return f != nullptr ? f->name() : std::string();
+}
+
+Form& expectFront(const char* expected) {
+    Form* f = Forms::instance().active();
+    if (f == nullptr || f->name() != expected)
+        throw std::runtime_error(std::string("expected ") + expected + " in front, found " +
+                                 (f != nullptr ? f->name() : std::string("nothing")));
+    return *f;
 }
 
 } // namespace kk::bench

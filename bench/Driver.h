@@ -49,5 +49,8 @@ class Driver {
 
 // The form in front, by name ("" when none).
 std::string frontName();
+// The form in front, which must be the one named; otherwise throws std::runtime_error saying
+// which one is.
+Form& expectFront(const char* expected);
 
 } // namespace kk::bench

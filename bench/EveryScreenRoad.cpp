@@ -12,21 +12,9 @@
 
 namespace kk::bench {
 
-namespace {
-
-Form& front(const char* expected) {
-    Form* f = Forms::instance().active();
-    if (f == nullptr || f->name() != expected)
-        throw std::runtime_error(std::string("expected ") + expected + " in front, found " +
-                                 (f != nullptr ? f->name() : std::string("nothing")));
-    return *f;
-}
-
-} // namespace
-
 int openEveryScreen(Driver& driver, std::string& why) {
     try {
-        Form& start = front("frmOPSTART");
+        Form& start = expectFront("frmOPSTART");
         if (!start.control("cmdSTART", 0).shown()) {
             driver.type(start, QStringLiteral("Sanne"));
             driver.pressEnter(start);
@@ -35,7 +23,7 @@ int openEveryScreen(Driver& driver, std::string& why) {
         double peakSoFar = peakResidentMb();
         for (int sheet = 0; sheet < 10; ++sheet) {
             driver.click(start.control("cmdSTART", sheet));
-            Form& chooser = front("frmSTART0001");
+            Form& chooser = expectFront("frmSTART0001");
             driver.idle(200); // the chooser's tune comes from its timer
             for (int variant = 0; variant < 3; ++variant) {
                 Control& button = chooser.control("cmdSOORT", variant);
@@ -59,10 +47,10 @@ int openEveryScreen(Driver& driver, std::string& why) {
                     screen->unload();
                     chooser.show();
                 }
-                front("frmSTART0001");
+                expectFront("frmSTART0001");
             }
             driver.click(chooser.control("cmdSOORT", 3));
-            front("frmOPSTART");
+            expectFront("frmOPSTART");
         }
         return static_cast<int>(opened.size());
     } catch (const std::exception& e) {

@@ -29,14 +29,6 @@ const std::map<std::string, Answers>& rightAnswers() {
     return answers;
 }
 
-Form& front(const char* expected) {
-    Form* f = Forms::instance().active();
-    if (f == nullptr || f->name() != expected)
-        throw std::runtime_error(std::string("expected ") + expected + " in front, found " +
-                                 (f != nullptr ? f->name() : std::string("nothing")));
-    return *f;
-}
-
 // Answers every question of the screen and leaves it; false when the screen has no hit areas yet.
 bool playExercise(Driver& driver, Form& screen) {
     const auto it = rightAnswers().find(screen.name());
@@ -56,11 +48,11 @@ bool playExercise(Driver& driver, Form& screen) {
 
 bool playSheetFour(Driver& driver, std::string& why) {
     try {
-        Form& start = front("frmOPSTART");
+        Form& start = expectFront("frmOPSTART");
         driver.type(start, QStringLiteral("Sanne"));
         driver.pressEnter(start);
         driver.click(start.control("cmdSTART", 1));
-        Form& chooser = front("frmSTART0001");
+        Form& chooser = expectFront("frmSTART0001");
         driver.idle(200); // the chooser's tune comes from its timer
         int played = 0;
         for (int variant = 0; variant < 3; ++variant) {
@@ -78,11 +70,11 @@ bool playSheetFour(Driver& driver, std::string& why) {
                             screen->name().c_str());
                 driver.click(screen->control("picEINDE"));
             }
-            front("frmSTART0001");
+            expectFront("frmSTART0001");
             ++played;
         }
         driver.click(chooser.control("cmdSOORT", 3));
-        front("frmOPSTART");
+        expectFront("frmOPSTART");
         if (played == 0) throw std::runtime_error("no exercise screen of sheet 4 could be played");
         return true;
     } catch (const std::exception& e) {

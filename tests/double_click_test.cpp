@@ -75,12 +75,7 @@ class DoubleClick : public GameTest, public ::testing::WithParamInterface<RightI
         frmSTART0001().show();
         processEvents();
         idle(500);
-        gSheet = static_cast<std::int16_t>(c.sheet);
-        gVariant = static_cast<std::int16_t>(c.variant);
-        openExercise(c.sheet, c.variant);
-        processEvents();
-        Form* screen = exerciseScreenFor(c.sheet, c.variant);
-        EXPECT_NE(screen, nullptr);
+        Form* screen = openAsChooserDoes(c.sheet, c.variant);
         sound.clear();
         return *screen;
     }

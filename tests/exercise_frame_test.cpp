@@ -168,13 +168,7 @@ class ExerciseFrame : public ExerciseFrameBase, public ::testing::WithParamInter
     // Opens the screen as the chooser's variant button does.
     Form& open() {
         const ScreenCase& c = GetParam();
-        gSheet = static_cast<std::int16_t>(c.sheet);
-        gVariant = static_cast<std::int16_t>(c.variant);
-        openExercise(c.sheet, c.variant);
-        processEvents();
-        Form* screen = exerciseScreenFor(c.sheet, c.variant);
-        EXPECT_NE(screen, nullptr);
-        return *screen;
+        return *openAsChooserDoes(c.sheet, c.variant);
     }
     [[nodiscard]] Heard firstInstruction() const {
         const ScreenCase& c = GetParam();

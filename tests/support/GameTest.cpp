@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/SharedState.h"
+#include "app/frmSTART0001.h"
 #include "platform/FormWindow.h"
 #include "platform/Forms.h"
 #include "platform/Sound.h"
@@ -46,6 +47,16 @@ void GameTest::processEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     clock.deliverDue();
+}
+
+Form* GameTest::openAsChooserDoes(int sheet, int variant) {
+    gSheet = static_cast<std::int16_t>(sheet);
+    gVariant = static_cast<std::int16_t>(variant);
+    openExercise(sheet, variant);
+    processEvents();
+    Form* screen = exerciseScreenFor(sheet, variant);
+    EXPECT_NE(screen, nullptr) << "sheet " << sheet << ", variant " << variant;
+    return screen;
 }
 
 QPoint GameTest::devicePoint(Form& form, QPointF formTwips) const {

@@ -35,6 +35,9 @@ class GameTest : public ::testing::Test {
     // handler blocks are).
     void postClick(Form& form, QPointF formTwips);
     void processEvents();
+    // Opens the exercise of a sheet and variant as the chooser's variant button does (the sheet
+    // position and variant stored first); the screen it opened, or null (a test failure).
+    Form* openAsChooserDoes(int sheet, int variant);
 
     // Lets idle time pass: timers tick on the virtual clock.
     void idle(int ms) {
