@@ -9,6 +9,7 @@
 #include "platform/Pictures.h"
 #include "platform/ScreenRegistry.h"
 #include "support/GameTest.h"
+#include "support/Pixels.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -116,25 +117,6 @@ TEST_F(DensePictures, ACopyIsFoundForTheLoadedPictureOnly) {
     ASSERT_FALSE(sheet.image.isNull());
     EXPECT_EQ(denserPicture(sheet.image, 4).size(), sheet.image.size() * 4);
     EXPECT_FALSE(denserPicture(sheet.image, 4).hasAlphaChannel()) << "paper, as the sheet itself";
-}
-
-} // namespace
-} // namespace kk::test
-
-namespace kk::test {
-namespace {
-
-// The largest difference of one colour channel between two images of the same size.
-int largestDifference(const QImage& a, const QImage& b) {
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                             std::abs(qBlue(p) - qBlue(q))});
-        }
-    return most;
 }
 
 TEST_F(DensePictures, AnOpaquePictureScaledAsItIsReadLooksAsOneScaledAfterwards) {

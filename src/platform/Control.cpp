@@ -4,6 +4,7 @@
 #include "platform/FormWindow.h"
 #include "platform/Pictures.h"
 
+#include <QPainter>
 #include <QWidget>
 #include <cmath>
 
@@ -134,6 +135,7 @@ namespace {
 struct ScaledPicture {
     qint64 key;
     QSize size;
+    QRgb under;   // the colour it was composed over, or 0
     QImage image; // the picture itself (shared) where no scaling is needed
 };
 std::vector<ScaledPicture>& scaledPictures() {
@@ -170,15 +172,18 @@ void fillInBands(QPainter& painter, const QRectF& rect, const QColor& color) {
     }
 }
 
-void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target, const DenserCopy& denser) {
+void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target, const DenserCopy& denser,
+                 const QColor& under) {
     if (picture.isNull() || target.isEmpty()) return;
     // Scaled once per size and cached: a repaint only blits.
     const QSize size(std::max(1, static_cast<int>(std::lround(target.width()))),
                      std::max(1, static_cast<int>(std::lround(target.height()))));
     auto& cache = scaledPictures();
     const qint64 key = picture.cacheKey();
+    const QRgb composedOver =
+        under.isValid() && under.alpha() == 255 && picture.hasAlphaChannel() ? under.rgba() : 0;
     for (auto it = cache.begin(); it != cache.end(); ++it) {
-        if (it->key == key && it->size == size) {
+        if (it->key == key && it->size == size && it->under == composedOver) {
             if (it != cache.begin()) std::rotate(cache.begin(), it, it + 1);
             blitInBands(painter, target.topLeft(), cache.front().image);
             return;
@@ -195,9 +200,16 @@ void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target,
         if (dense.isNull() && !denser) dense = denserPicture(picture, density);
         if (!dense.isNull()) from = std::move(dense);
     }
-    const QImage scaled =
+    QImage scaled =
         from.size() == size ? from : from.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    cache.insert(cache.begin(), ScaledPicture{key, size, scaled});
+    if (composedOver != 0) {
+        // Composed once: every repaint is then a copy, not a fill of the colour and a blend.
+        QImage opaque(scaled.size(), QImage::Format_RGB32);
+        opaque.fill(composedOver);
+        QPainter(&opaque).drawImage(0, 0, scaled);
+        scaled = std::move(opaque);
+    }
+    cache.insert(cache.begin(), ScaledPicture{key, size, composedOver, scaled});
     if (cache.size() > 400) cache.pop_back();
     blitInBands(painter, target.topLeft(), scaled);
 }

@@ -155,10 +155,11 @@ inline ControlRef::ControlRef(Control* c) : control_(c) {
 
 // Shared drawing helpers.
 // Draws the picture scaled to `target`; enlarged, from its denser copy where it has one (by
-// default the one denserPicture finds; `denser` gives it otherwise, or null).
+// default the one denserPicture finds; `denser` gives it otherwise, or null). With an opaque
+// `under`, the picture is drawn as if over that colour: opaque, whatever lies below it.
 using DenserCopy = std::function<QImage(int density)>;
 void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target,
-                 const DenserCopy& denser = {});
+                 const DenserCopy& denser = {}, const QColor& under = QColor());
 // fillRect with an opaque colour, painted in bands for speed (see Control.cpp).
 void fillInBands(QPainter& painter, const QRectF& rect, const QColor& color);
 // Forgets the scaled copies that drawPicture keeps: when a form unloads its pictures go with them,

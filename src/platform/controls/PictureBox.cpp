@@ -18,7 +18,10 @@ void PictureBox::paint(QPainter& p, const Mapper& map) const {
     const QRectF r = deviceRect(map);
     const QRectF shown(r.topLeft(), QSizeF(map.px(picture().width() * kTwipsPerPixel),
                                            map.px(picture().height() * kTwipsPerPixel)));
-    if (!picture().isNull() && !picture().hasAlphaChannel()) {
+    // A picture with see-through pixels shows the back colour through them: drawn composed over
+    // it, it is as opaque as any other.
+    const QColor back = toQColor(backColor());
+    if (!picture().isNull() && (!picture().hasAlphaChannel() || back.alpha() == 255)) {
         // The back colour only where an opaque picture leaves it to be seen: not on the pixels that
         // lie wholly inside both the picture and the box.
         const QRectF both = shown & r;
@@ -28,15 +31,15 @@ void PictureBox::paint(QPainter& p, const Mapper& map) const {
                    static_cast<int>(std::floor(both.bottom())) - 1));
         p.save();
         p.setClipRegion(QRegion(r.toAlignedRect()) - covered, Qt::IntersectClip);
-        fillInBands(p, r, toQColor(backColor()));
+        fillInBands(p, r, back);
         p.restore();
     } else {
-        fillInBands(p, r, toQColor(backColor()));
+        fillInBands(p, r, back);
     }
     if (!picture().isNull()) {
         p.save();
         p.setClipRect(r, Qt::IntersectClip);
-        drawPicture(p, picture(), shown);
+        drawPicture(p, picture(), shown, {}, back);
         p.restore();
     }
     if (border_) drawSunkenBorder(p, r, map.scale);

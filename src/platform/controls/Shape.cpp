@@ -1,5 +1,7 @@
 #include "platform/controls/Shape.h"
 
+#include <QPainter>
+#include <algorithm>
 #include <stdexcept>
 
 namespace kk {
@@ -44,11 +46,40 @@ void Shape::paint(QPainter& p, const Mapper& map) const {
         const double side = std::min(r.width(), r.height());
         r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     }
-    const double pen = borderVisible_ ? std::max(1.0, borderWidth_ * map.scale) : 0.0;
-    const QRectF inner = r.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+    const QPen pen = borderVisible_ ? QPen(toQColor(borderColor_), std::max(1.0, borderWidth_ * map.scale))
+                                    : QPen(Qt::NoPen);
+    const QBrush brush = fillSolid_ ? QBrush(toQColor(fillColor_)) : QBrush(Qt::NoBrush);
+    if (kind_ == Kind::Rectangle || kind_ == Kind::Square) {
+        draw(p, r, pen, brush);
+        return;
+    }
+    // Antialiased curves cost a few hundred thousand instructions each to rasterise, and a row of
+    // progress dots is a dozen of them on every repaint: a curved shape is drawn once into an image
+    // of the whole pixels it touches (its fraction of a pixel kept) and blended from then on.
+    const QRect area = r.toAlignedRect();
+    if (area.isEmpty()) return;
+    const qreal ratio = p.device() != nullptr ? p.device()->devicePixelRatio() : 1.0;
+    if (!rendered_.matches(r, pen, brush, ratio)) {
+        QImage image(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter ip(&image);
+        ip.setRenderHints(p.renderHints());
+        ip.translate(-QPointF(area.topLeft()));
+        draw(ip, r, pen, brush);
+        ip.end();
+        rendered_ = {r, pen, brush, ratio, std::move(image)};
+    }
+    p.drawImage(area.topLeft(), rendered_.image);
+}
+
+void Shape::draw(QPainter& p, const QRectF& r, const QPen& pen, const QBrush& brush) const {
+    // The border lies inside the control's edges.
+    const double w = pen.style() == Qt::NoPen ? 0.0 : pen.widthF();
+    const QRectF inner = r.adjusted(w / 2, w / 2, -w / 2, -w / 2);
     p.save();
-    p.setPen(borderVisible_ ? QPen(toQColor(borderColor_), pen) : QPen(Qt::NoPen));
-    p.setBrush(fillSolid_ ? QBrush(toQColor(fillColor_)) : QBrush(Qt::NoBrush));
+    p.setPen(pen);
+    p.setBrush(brush);
     switch (kind_) {
     case Kind::Rectangle:
     case Kind::Square:
