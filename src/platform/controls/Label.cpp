@@ -104,9 +104,11 @@ QStringList Label::wrapped(const QFontMetricsF& fm, double scale) const {
 }
 
 const Label::Drawn& Label::drawn(double scale) const {
+    // Asked on every repaint: compared in place, the key is only made when the text changed.
+    if (drawnCache_ && drawnCache_->first.describes(*this, scale)) return drawnCache_->second;
     DrawnKey key{caption(), scale, width(), height(), border_, font()};
-    if (drawnCache_ && drawnCache_->first == key) return drawnCache_->second;
-    Drawn d{mapFont(font(), scale), {}};
+    Drawn d;
+    d.font = mapFont(font(), scale);
     d.lines = wrapped(QFontMetricsF(d.font), scale);
     if (shrinkToFit_ && !caption().empty()) {
         const double inset = border_ ? std::max(1.0, scale) : 0.0;
@@ -135,6 +137,16 @@ const Label::Drawn& Label::drawn(double scale) const {
                 if (fm.horizontalAdvance(l) > roomW + 0.5) l = fm.elidedText(l, Qt::ElideRight, roomW);
         }
     }
+    const QFontMetricsF fm(d.font);
+    d.ascent = fm.ascent();
+    d.lineHeight = fm.height();
+    for (const QString& line : d.lines) {
+        d.advances.push_back(fm.horizontalAdvance(line));
+        QStaticText laid(line);
+        laid.setTextFormat(Qt::PlainText);
+        laid.prepare(QTransform(), d.font);
+        d.laidOut.push_back(std::move(laid));
+    }
     drawnCache_.emplace(std::move(key), std::move(d));
     return drawnCache_->second;
 }
@@ -153,23 +165,22 @@ void Label::paint(QPainter& p, const Mapper& map) const {
     if (border_) drawSingleBorder(p, r, map.scale);
     if (caption().empty()) return;
     const Drawn& text = drawn(map.scale);
-    const QFont& f = text.font;
-    const QFontMetricsF fm(f);
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
-    p.setFont(f);
+    p.setFont(text.font);
     p.setPen(enabled() ? toQColor(foreColor()) : QColor(128, 128, 128));
     const double inset = border_ ? std::max(1.0, map.scale) : 0.0;
     double y = r.top() + inset;
-    for (const QString& line : text.lines) {
-        const double w = fm.horizontalAdvance(line);
+    for (std::size_t i = 0; i < text.laidOut.size(); ++i) {
+        const double w = text.advances[i];
         double x = r.left() + inset;
         if (alignment_ == 2)
             x = r.left() + (r.width() - w) / 2.0;
         else if (alignment_ == 1)
             x = r.right() - inset - w;
-        p.drawText(QPointF(x, y + fm.ascent()), line);
-        y += fm.height();
+        // Placed by its top-left corner, the baseline one ascent below.
+        p.drawStaticText(QPointF(x, y), text.laidOut[i]);
+        y += text.lineHeight;
     }
     p.restore();
 }

@@ -3,10 +3,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QStaticText>
 #include <QStringList>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kk {
 
@@ -37,6 +39,11 @@ class Label final : public Control {
     struct Drawn {
         QFont font;
         QStringList lines;
+        // Laid out once: shaping a line again on every repaint cost more than drawing its glyphs.
+        std::vector<QStaticText> laidOut;
+        std::vector<double> advances;
+        double ascent = 0;
+        double lineHeight = 0;
     };
     // Font and lines for one scale; the last result is kept, as paint asks for it every time.
     [[nodiscard]] const Drawn& drawn(double scale) const;
@@ -55,6 +62,10 @@ class Label final : public Control {
         bool border;
         FontSpec font;
         bool operator==(const DrawnKey&) const = default;
+        [[nodiscard]] bool describes(const Label& label, double atScale) const {
+            return caption == label.caption() && scale == atScale && width == label.width() &&
+                   height == label.height() && border == label.border_ && font == label.font();
+        }
     };
     mutable std::optional<std::pair<DrawnKey, Drawn>> drawnCache_;
 };
