@@ -203,11 +203,14 @@ void drawPicture(QPainter& painter, const QImage& picture, const QRectF& target,
     QImage scaled =
         from.size() == size ? from : from.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (composedOver != 0) {
-        // Composed once: every repaint is then a copy, not a fill of the colour and a blend.
-        QImage opaque(scaled.size(), QImage::Format_RGB32);
-        opaque.fill(composedOver);
-        QPainter(&opaque).drawImage(0, 0, scaled);
-        scaled = std::move(opaque);
+        // Composed once: every repaint is then a copy, not a fill of the colour and a blend. In
+        // place, so that a scene is not held twice while it is composed.
+        {
+            QPainter composer(&scaled);
+            composer.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+            composer.fillRect(scaled.rect(), QColor::fromRgba(composedOver));
+        }
+        scaled.convertTo(QImage::Format_RGB32);
     }
     cache.insert(cache.begin(), ScaledPicture{key, size, composedOver, scaled});
     if (cache.size() > 400) cache.pop_back();

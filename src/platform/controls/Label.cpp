@@ -138,7 +138,6 @@ const Label::Drawn& Label::drawn(double scale) const {
         }
     }
     const QFontMetricsF fm(d.font);
-    d.ascent = fm.ascent();
     d.lineHeight = fm.height();
     for (const QString& line : d.lines) {
         d.advances.push_back(fm.horizontalAdvance(line));

@@ -42,7 +42,6 @@ class Label final : public Control {
         // Laid out once: shaping a line again on every repaint cost more than drawing its glyphs.
         std::vector<QStaticText> laidOut;
         std::vector<double> advances;
-        double ascent = 0;
         double lineHeight = 0;
     };
     // Font and lines for one scale; the last result is kept, as paint asks for it every time.
