@@ -1,10 +1,12 @@
 // What controls keep between repaints to paint faster: a curved shape its rendering, a picture box
-// its picture composed over its back colour. Painted from what they keep, they look as drawn
-// afresh, and a change of colour, place or size shows at the next paint.
+// its picture composed over its back colour, a label its lines laid out. Painted from what they
+// keep, they look as drawn afresh, and a change of text, colour, place or size shows at the next
+// paint.
 
 #include "platform/Form.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/Shape.h"
 #include "support/GameTest.h"
 #include "support/Pixels.h"
@@ -167,6 +169,53 @@ TEST_F(KeptComposedPicture, ShowsItsBackColourThroughThePicture) {
         EXPECT_LE(largestDifference(painted(*form_, design), expected), 1) << "back colour " << back;
     }
 }
+
+struct LabelChange {
+    const char* what;
+    std::function<void(Label&)> make;
+};
+
+void PrintTo(const LabelChange& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class KeptLabelLayout : public GameTest, public testing::WithParamInterface<LabelChange> {
+  protected:
+    static std::unique_ptr<Form> labelForm() {
+        auto form = std::make_unique<Form>(
+            "frmLABEL",
+            parseLayout(R"({"form": "frmLABEL", "caption": "Label", "backColor": "#FFFFFF", "controls": [
+                {"name": "lblTEXT", "kind": "label", "left": 1000, "top": 1000, "width": 4000,
+                 "height": 1200, "caption": " Klik op Tobbel.", "wordWrap": true,
+                 "backColor": "#FFFF00", "foreColor": "#0000FF"}]})",
+                        "label layout"));
+        form->load();
+        return form;
+    }
+};
+
+TEST_P(KeptLabelLayout, TheChangeShowsAsOnALabelMadeThatWay) {
+    const auto shown = labelForm();
+    const QImage before = painted(*shown, kOddScreen); // lays the lines out and keeps them
+    GetParam().make(shown->label("lblTEXT"));
+    const QImage after = painted(*shown, kOddScreen);
+
+    const auto fresh = labelForm();
+    GetParam().make(fresh->label("lblTEXT"));
+    EXPECT_EQ(after, painted(*fresh, kOddScreen));
+    EXPECT_NE(after, before) << "the change shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptLabelLayout,
+    testing::Values(LabelChange{"caption", [](Label& l) { l.setCaption(" Zoek de bal."); }},
+                    LabelChange{"width that wraps the line", [](Label& l) { l.setSize(900, l.height()); }},
+                    LabelChange{"border", [](Label& l) { l.setBorder(true); }}),
+    [](const testing::TestParamInfo<LabelChange>& tested) {
+        std::string name = tested.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 } // namespace
 } // namespace kk::test
