@@ -31,6 +31,13 @@ QImage painted(const Form& form, QSize device) {
     return image;
 }
 
+// A case's test name: what it is, blanks made underscores.
+template <class Case> std::string nameOfCase(const testing::TestParamInfo<Case>& tested) {
+    std::string name = tested.param.what;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
 constexpr QSize kOddScreen{1111, 833}; // a scale that puts every edge on a fraction of a pixel
 
 struct ShapeCase {
@@ -124,11 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Curves, KeptShape,
                                          ShapeCase{"oval outline", "oval", false, 3},
                                          ShapeCase{"filled rounded rectangle", "roundedRectangle", true, 0},
                                          ShapeCase{"rounded square outline", "roundedSquare", false, 1}),
-                         [](const testing::TestParamInfo<ShapeCase>& tested) {
-                             std::string name = tested.param.what;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+                         nameOfCase<ShapeCase>);
 
 // A picture box whose picture has see-through pixels: its back colour shows through them.
 class KeptComposedPicture : public GameTest {
@@ -211,11 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LabelChange{"caption", [](Label& l) { l.setCaption(" Zoek de bal."); }},
                     LabelChange{"width that wraps the line", [](Label& l) { l.setSize(900, l.height()); }},
                     LabelChange{"border", [](Label& l) { l.setBorder(true); }}),
-    [](const testing::TestParamInfo<LabelChange>& tested) {
-        std::string name = tested.param.what;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+    nameOfCase<LabelChange>);
 
 } // namespace
 } // namespace kk::test

@@ -60,7 +60,6 @@ class Label final : public Control {
         double scale, width, height;
         bool border;
         FontSpec font;
-        bool operator==(const DrawnKey&) const = default;
         [[nodiscard]] bool describes(const Label& label, double atScale) const {
             return caption == label.caption() && scale == atScale && width == label.width() &&
                    height == label.height() && border == label.border_ && font == label.font();

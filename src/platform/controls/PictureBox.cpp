@@ -18,12 +18,11 @@ void PictureBox::paint(QPainter& p, const Mapper& map) const {
     const QRectF r = deviceRect(map);
     const QRectF shown(r.topLeft(), QSizeF(map.px(picture().width() * kTwipsPerPixel),
                                            map.px(picture().height() * kTwipsPerPixel)));
-    // A picture with see-through pixels shows the back colour through them: drawn composed over
-    // it, it is as opaque as any other.
     const QColor back = toQColor(backColor());
-    if (!picture().isNull() && (!picture().hasAlphaChannel() || back.alpha() == 255)) {
-        // The back colour only where an opaque picture leaves it to be seen: not on the pixels that
-        // lie wholly inside both the picture and the box.
+    if (!picture().isNull()) {
+        // The back colour only where the picture leaves it to be seen: not on the pixels that lie
+        // wholly inside both the picture and the box. A picture with see-through pixels is drawn
+        // composed over the back colour, so it is as opaque as any other.
         const QRectF both = shown & r;
         const QRect covered(
             QPoint(static_cast<int>(std::ceil(both.left())), static_cast<int>(std::ceil(both.top()))),
